@@ -1,0 +1,17 @@
+# One place that sets the warnings of every target of our own code.
+function(marloven_set_warnings target)
+    target_compile_options(${target} PRIVATE
+        -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wold-style-cast
+        -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wformat=2
+        -Wimplicit-fallthrough -Werror)
+endfunction()
+
+# A library whose folders have no sources yet still has to build: give it an empty unit.
+function(marloven_require_sources target)
+    get_target_property(sources ${target} SOURCES)
+    if(NOT sources)
+        set(empty ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
+        file(WRITE ${empty} "// ${target} has no sources yet.\n")
+        target_sources(${target} PRIVATE ${empty})
+    endif()
+endfunction()

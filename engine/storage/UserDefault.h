@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace mv {
+
+// The saved store: typed values (bool, int, float, string) by key in one file under the writable
+// folder. Setters change memory; flush() writes a new file and renames it over the old one (with
+// fsync), so a crash leaves the old store or the new one, never a broken one. A missing file starts
+// empty; an unreadable one is moved aside, logged and replaced by an empty store. Reading a key
+// stored with another type gives the caller's default.
+class UserDefault {
+public:
+    static UserDefault& getInstance();
+    // Forgets the instance, so the next getInstance() reads the file again (tests, a new data folder).
+    static void destroyInstance();
+
+    // Opens the store at an explicit file path.
+    explicit UserDefault(std::string filePath);
+    ~UserDefault();
+    UserDefault(const UserDefault&) = delete;
+    UserDefault& operator=(const UserDefault&) = delete;
+
+    bool getBoolForKey(std::string_view key, bool defaultValue = false) const;
+    int getIntegerForKey(std::string_view key, int defaultValue = 0) const;
+    float getFloatForKey(std::string_view key, float defaultValue = 0.0f) const;
+    std::string getStringForKey(std::string_view key, std::string_view defaultValue = {}) const;
+
+    void setBoolForKey(std::string_view key, bool value);
+    void setIntegerForKey(std::string_view key, int value);
+    void setFloatForKey(std::string_view key, float value);
+    void setStringForKey(std::string_view key, std::string_view value);
+
+    bool hasKey(std::string_view key) const;
+    void deleteValueForKey(std::string_view key);
+
+    // False (and a log line) when the file could not be written; memory keeps the values.
+    bool flush();
+
+    const std::string& getFilePath() const;
+
+    // File name of the store inside the writable folder.
+    static constexpr const char* kFileName = "UserDefault.json";
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace mv
