@@ -9,21 +9,26 @@ namespace {
 AutoreleasePool* g_innermost = nullptr;
 }
 
-AutoreleasePool::AutoreleasePool() : m_outer(g_innermost) { g_innermost = this; }
+AutoreleasePool::AutoreleasePool() : m_outer(g_innermost) {
+    g_innermost = this;
+}
 
 AutoreleasePool::~AutoreleasePool() {
     drain();
     g_innermost = m_outer;
 }
 
-void AutoreleasePool::add(Ref* object) { m_objects.push_back(object); }
+void AutoreleasePool::add(Ref* object) {
+    m_objects.push_back(object);
+}
 
 void AutoreleasePool::drain() {
     // Releasing may destroy objects whose destructors autorelease others: keep going until empty.
     while (!m_objects.empty()) {
         std::vector<Ref*> batch;
         batch.swap(m_objects);
-        for (Ref* object : batch) object->release();
+        for (Ref* object : batch)
+            object->release();
     }
 }
 

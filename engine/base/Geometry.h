@@ -17,9 +17,21 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-    Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vec2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
 
     float length() const { return std::hypot(x, y); }
@@ -36,7 +48,9 @@ struct Vec2 {
     static Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 };
 
-inline constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+inline constexpr Vec2 operator*(float s, Vec2 v) {
+    return v * s;
+}
 
 struct Size {
     float width = 0;
@@ -83,7 +97,11 @@ struct Rect {
 };
 
 constexpr float kPi = 3.14159265358979323846f;
-inline constexpr float degreesToRadians(float degrees) { return degrees * kPi / 180.0f; }
-inline constexpr float radiansToDegrees(float radians) { return radians * 180.0f / kPi; }
+inline constexpr float degreesToRadians(float degrees) {
+    return degrees * kPi / 180.0f;
+}
+inline constexpr float radiansToDegrees(float radians) {
+    return radians * 180.0f / kPi;
+}
 
 }  // namespace mv

@@ -28,17 +28,22 @@ LogState& state() {
 
 const char* levelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warn: return "warn";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warn:
+            return "warn";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
 
 void vlog(LogLevel level, const char* format, va_list args) {
     LogState& s = state();
-    if (level < s.level) return;
+    if (level < s.level)
+        return;
     char stackBuffer[1024];
     va_list copy;
     va_copy(copy, args);
@@ -83,8 +88,14 @@ MV_DEFINE_LEVEL_LOG(logWarn, LogLevel::Warn)
 MV_DEFINE_LEVEL_LOG(logError, LogLevel::Error)
 #undef MV_DEFINE_LEVEL_LOG
 
-void setLogLevel(LogLevel level) { state().level = level; }
-LogLevel getLogLevel() { return state().level; }
-void setLogSink(LogSink sink) { state().sink = std::move(sink); }
+void setLogLevel(LogLevel level) {
+    state().level = level;
+}
+LogLevel getLogLevel() {
+    return state().level;
+}
+void setLogSink(LogSink sink) {
+    state().sink = std::move(sink);
+}
 
 }  // namespace mv

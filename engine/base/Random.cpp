@@ -17,9 +17,13 @@ uint64_t Rand48::step() {
     return m_state;
 }
 
-long Rand48::next() { return static_cast<long>(step() >> 17); }
+long Rand48::next() {
+    return static_cast<long>(step() >> 17);
+}
 
-double Rand48::nextDouble() { return static_cast<double>(step()) / static_cast<double>(1ULL << 48); }
+double Rand48::nextDouble() {
+    return static_cast<double>(step()) / static_cast<double>(1ULL << 48);
+}
 
 Rand48& random48() {
     static Rand48 generator;

@@ -12,7 +12,8 @@ public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
     RefPtr(T* object) : m_ptr(object) {
-        if (m_ptr) m_ptr->retain();
+        if (m_ptr)
+            m_ptr->retain();
     }
     RefPtr(const RefPtr& other) : RefPtr(other.m_ptr) {}
     RefPtr(RefPtr&& other) noexcept : m_ptr(std::exchange(other.m_ptr, nullptr)) {}
@@ -34,7 +35,8 @@ public:
     }
 
     void reset() {
-        if (T* old = std::exchange(m_ptr, nullptr)) old->release();
+        if (T* old = std::exchange(m_ptr, nullptr))
+            old->release();
     }
     void swap(RefPtr& other) noexcept { std::swap(m_ptr, other.m_ptr); }
 

@@ -6,16 +6,25 @@ Application* g_application = nullptr;
 GLContextAttributes g_contextAttributes;
 }  // namespace
 
-Application::Application() { g_application = this; }
-
-Application::~Application() {
-    if (g_application == this) g_application = nullptr;
+Application::Application() {
+    g_application = this;
 }
 
-Application* Application::getInstance() { return g_application; }
+Application::~Application() {
+    if (g_application == this)
+        g_application = nullptr;
+}
 
-void Application::setGLContextAttrs(const GLContextAttributes& attributes) { g_contextAttributes = attributes; }
+Application* Application::getInstance() {
+    return g_application;
+}
 
-GLContextAttributes Application::getGLContextAttrs() { return g_contextAttributes; }
+void Application::setGLContextAttrs(const GLContextAttributes& attributes) {
+    g_contextAttributes = attributes;
+}
+
+GLContextAttributes Application::getGLContextAttrs() {
+    return g_contextAttributes;
+}
 
 }  // namespace mv

@@ -28,12 +28,17 @@ Director::~Director() {
     reset();
 }
 
-void Director::setView(std::unique_ptr<View> view) { m_view = std::move(view); }
+void Director::setView(std::unique_ptr<View> view) {
+    m_view = std::move(view);
+}
 
-Size Director::getWinSize() const { return m_view ? m_view->getDesignResolutionSize() : Size{960, 640}; }
+Size Director::getWinSize() const {
+    return m_view ? m_view->getDesignResolutionSize() : Size{960, 640};
+}
 
 void Director::runWithScene(Scene* scene) {
-    if (!scene) return;
+    if (!scene)
+        return;
     if (m_runningScene || !m_sceneStack.empty()) {
         logWarn("Director: runWithScene with a scene running; replacing it instead");
         replaceScene(scene);
@@ -43,12 +48,14 @@ void Director::runWithScene(Scene* scene) {
 }
 
 void Director::replaceScene(Scene* scene) {
-    if (!scene) return;
+    if (!scene)
+        return;
     m_pending = pendingChange(PendingKind::Replace, scene);
 }
 
 void Director::replaceSceneWithFade(Scene* scene, float duration, Color3B color) {
-    if (!scene) return;
+    if (!scene)
+        return;
     m_pending = pendingChange(PendingKind::Replace, scene);
     m_pending.fade = true;
     m_pending.fadeDuration = duration;
@@ -56,11 +63,14 @@ void Director::replaceSceneWithFade(Scene* scene, float duration, Color3B color)
 }
 
 void Director::pushScene(Scene* scene) {
-    if (!scene) return;
+    if (!scene)
+        return;
     m_pending = pendingChange(PendingKind::Push, scene);
 }
 
-void Director::popScene() { m_pending = pendingChange(PendingKind::Pop, nullptr); }
+void Director::popScene() {
+    m_pending = pendingChange(PendingKind::Pop, nullptr);
+}
 
 void Director::applyPendingScene() {
     // A finished fade hands over to its incoming scene.
@@ -71,11 +81,13 @@ void Director::applyPendingScene() {
         m_sceneStack.back() = incoming;
         m_runningScene = incoming;
     }
-    if (m_pending.kind == PendingKind::None) return;
+    if (m_pending.kind == PendingKind::None)
+        return;
     Pending pending = std::move(m_pending);
     m_pending = {};
     switch (pending.kind) {
-        case PendingKind::None: break;
+        case PendingKind::None:
+            break;
         case PendingKind::Run:
             m_sceneStack.push_back(pending.scene);
             setNextScene(pending.scene.get(), false, false);
@@ -91,8 +103,8 @@ void Director::applyPendingScene() {
                     oldFade->onExit();
                     outgoing = in;
                 }
-                TransitionFade* fade =
-                    TransitionFade::create(pending.fadeDuration, pending.scene.get(), outgoing.get(), pending.fadeColor);
+                TransitionFade* fade = TransitionFade::create(pending.fadeDuration, pending.scene.get(),
+                                                              outgoing.get(), pending.fadeColor);
                 m_sceneStack.back() = fade;
                 m_runningScene = fade;
                 fade->onEnter();
@@ -133,7 +145,8 @@ void Director::setNextScene(Scene* next, bool exitOld, bool cleanupOld) {
             old->onExitTransitionDidStart();
             old->onExit();
         }
-        if (cleanupOld) old->cleanup();
+        if (cleanupOld)
+            old->cleanup();
     }
     m_runningScene = next;
     if (next && !next->isRunning()) {
@@ -153,7 +166,8 @@ void Director::runMainThreadWork() {
         std::lock_guard lock(m_workMutex);
         work.swap(m_work);
     }
-    for (auto& item : work) item();
+    for (auto& item : work)
+        item();
 }
 
 void Director::step(float dt) {
@@ -171,12 +185,14 @@ void Director::step(float dt) {
 }
 
 void Director::drawNow() {
-    if (m_frameDrawer && m_runningScene) m_frameDrawer(*m_runningScene);
+    if (m_frameDrawer && m_runningScene)
+        m_frameDrawer(*m_runningScene);
 }
 
 void Director::reset() {
     m_pending = {};
-    if (auto* fade = dynamic_cast<TransitionFade*>(m_runningScene.get())) fade->finish();
+    if (auto* fade = dynamic_cast<TransitionFade*>(m_runningScene.get()))
+        fade->finish();
     // End every scene of the stack, top first, so that no node stays on stage.
     for (auto it = m_sceneStack.rbegin(); it != m_sceneStack.rend(); ++it) {
         Scene* scene = it->get();

@@ -22,8 +22,10 @@ TransitionFade* TransitionFade::create(float duration, Scene* incoming, Scene* o
 void TransitionFade::onEnter() {
     Scene::onEnter();
     Director::getInstance().getEventDispatcher().setEnabled(false);
-    if (m_outgoing && m_outgoing->isRunning()) m_outgoing->onExitTransitionDidStart();
-    if (m_incoming) m_incoming->onEnter();
+    if (m_outgoing && m_outgoing->isRunning())
+        m_outgoing->onExitTransitionDidStart();
+    if (m_incoming)
+        m_incoming->onEnter();
     scheduleUpdate();
 }
 
@@ -32,16 +34,22 @@ void TransitionFade::onExit() {
     finish();
 }
 
-void TransitionFade::update(float dt) { m_elapsed += dt; }
+void TransitionFade::update(float dt) {
+    m_elapsed += dt;
+}
 
 void TransitionFade::finish() {
-    if (m_finished) return;
+    if (m_finished)
+        return;
     m_finished = true;
     unscheduleUpdate();
     Director::getInstance().getEventDispatcher().setEnabled(true);
-    if (m_outgoing && m_outgoing->isRunning()) m_outgoing->onExit();
-    if (m_outgoing) m_outgoing->cleanup();
-    if (m_incoming && m_incoming->isRunning()) m_incoming->onEnterTransitionDidFinish();
+    if (m_outgoing && m_outgoing->isRunning())
+        m_outgoing->onExit();
+    if (m_outgoing)
+        m_outgoing->cleanup();
+    if (m_incoming && m_incoming->isRunning())
+        m_incoming->onEnterTransitionDidFinish();
 }
 
 void TransitionFade::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
@@ -49,7 +57,8 @@ void TransitionFade::visit(Renderer& renderer, const AffineTransform& parentToWo
     float t = m_duration > 0 ? std::clamp(m_elapsed / m_duration, 0.0f, 1.0f) : 1.0f;
     bool firstHalf = m_elapsed < half;
     Scene* shown = firstHalf ? m_outgoing.get() : m_incoming.get();
-    if (shown) shown->visit(renderer, parentToWorld);
+    if (shown)
+        shown->visit(renderer, parentToWorld);
     float alpha = firstHalf ? t * 2 : (1 - t) * 2;
     auto a = static_cast<uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255);
     Size win = Director::getInstance().getWinSize();

@@ -4,7 +4,9 @@
 
 namespace mv {
 
-View::View(std::string_view name, Size frameSize) : m_name(name), m_frameSize(frameSize) { updateScale(); }
+View::View(std::string_view name, Size frameSize) : m_name(name), m_frameSize(frameSize) {
+    updateScale();
+}
 
 void View::setFrameSize(Size pixels) {
     m_frameSize = pixels;
@@ -12,7 +14,8 @@ void View::setFrameSize(Size pixels) {
 }
 
 void View::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
-    if (width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0)
+        return;
     m_designSize = {width, height};
     m_policy = policy;
     m_hasDesign = true;
@@ -37,11 +40,13 @@ void View::updateScale() {
 }
 
 Vec2 View::viewToDesign(Vec2 p) const {
-    return {(p.x - m_viewport.origin.x) / m_scaleX, (m_viewport.origin.y + m_viewport.size.height - p.y) / m_scaleY};
+    return {(p.x - m_viewport.origin.x) / m_scaleX,
+            (m_viewport.origin.y + m_viewport.size.height - p.y) / m_scaleY};
 }
 
 Vec2 View::designToView(Vec2 p) const {
-    return {p.x * m_scaleX + m_viewport.origin.x, m_viewport.origin.y + m_viewport.size.height - p.y * m_scaleY};
+    return {p.x * m_scaleX + m_viewport.origin.x,
+            m_viewport.origin.y + m_viewport.size.height - p.y * m_scaleY};
 }
 
 }  // namespace mv

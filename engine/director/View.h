@@ -8,8 +8,8 @@
 namespace mv {
 
 enum class ResolutionPolicy {
-    ShowAll,  // the whole design area is visible, aspect kept, bars where the aspects differ
-    ExactFit, // stretched to the frame
+    ShowAll,   // the whole design area is visible, aspect kept, bars where the aspects differ
+    ExactFit,  // stretched to the frame
 };
 
 // The drawing surface as the game sees it: a frame in pixels and a design resolution in design

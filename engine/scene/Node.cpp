@@ -45,19 +45,30 @@ Node* Node::create() {
     return nullptr;
 }
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
-Scheduler& Node::scheduler() const { return Director::getInstance().getScheduler(); }
-ActionManager& Node::actionManager() const { return Director::getInstance().getActionManager(); }
+Scheduler& Node::scheduler() const {
+    return Director::getInstance().getScheduler();
+}
+ActionManager& Node::actionManager() const {
+    return Director::getInstance().getActionManager();
+}
 
 // ---- tree
 
-void Node::addChild(Node* child) { addChild(child, child ? child->m_localZOrder : 0, child ? child->m_tag : kInvalidTag); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->m_localZOrder : 0, child ? child->m_tag : kInvalidTag);
+}
 
-void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->m_tag : kInvalidTag); }
+void Node::addChild(Node* child, int localZOrder) {
+    addChild(child, localZOrder, child ? child->m_tag : kInvalidTag);
+}
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
-    if (!child || child == this) return;
+    if (!child || child == this)
+        return;
     if (child->m_parent) {
         logWarn("addChild: node '%s' already has a parent; not added again", child->m_name.c_str());
         return;
@@ -67,7 +78,8 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
 }
 
 void Node::addChild(Node* child, int localZOrder, std::string_view name) {
-    if (!child || child == this) return;
+    if (!child || child == this)
+        return;
     if (child->m_parent) {
         logWarn("addChild: node '%s' already has a parent; not added again", child->m_name.c_str());
         return;
@@ -86,28 +98,33 @@ void Node::insertChild(Node* child, int localZOrder) {
     m_children.insert(at, child);
     if (m_running) {
         child->onEnter();
-        if (child->m_parent == this && m_running) child->onEnterTransitionDidFinish();
+        if (child->m_parent == this && m_running)
+            child->onEnterTransitionDidFinish();
     }
 }
 
 Node* Node::getChildByTag(int tag) const {
     for (Node* child : m_children) {
-        if (child->m_tag == tag) return child;
+        if (child->m_tag == tag)
+            return child;
     }
     return nullptr;
 }
 
 Node* Node::getChildByName(std::string_view name) const {
     for (Node* child : m_children) {
-        if (child->m_name == name) return child;
+        if (child->m_name == name)
+            return child;
     }
     return nullptr;
 }
 
 Node* Node::findDescendantByName(std::string_view name) const {
     for (Node* child : m_children) {
-        if (child->m_name == name) return child;
-        if (Node* found = child->findDescendantByName(name)) return found;
+        if (child->m_name == name)
+            return child;
+        if (Node* found = child->findDescendantByName(name))
+            return found;
     }
     return nullptr;
 }
@@ -118,12 +135,14 @@ size_t Node::indexOfChild(const Node* child) const {
 }
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
-    if (m_parent) m_parent->removeChild(this, cleanup);
+    if (m_parent)
+        m_parent->removeChild(this, cleanup);
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
     size_t index = indexOfChild(child);
-    if (index < m_children.size()) detachChild(index, cleanup);
+    if (index < m_children.size())
+        detachChild(index, cleanup);
 }
 
 void Node::detachChild(size_t index, bool cleanup) {
@@ -132,7 +151,8 @@ void Node::detachChild(size_t index, bool cleanup) {
         child->onExitTransitionDidStart();
         child->onExit();
     }
-    if (cleanup) child->cleanup();
+    if (cleanup)
+        child->cleanup();
     // The exit hooks may have changed the children: find the child again.
     size_t now = indexOfChild(child.get());
     if (now < m_children.size()) {
@@ -143,15 +163,18 @@ void Node::detachChild(size_t index, bool cleanup) {
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
-    if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
+    if (Node* child = getChildByTag(tag))
+        removeChild(child, cleanup);
 }
 
 void Node::removeChildByName(std::string_view name, bool cleanup) {
-    if (Node* child = getChildByName(name)) removeChild(child, cleanup);
+    if (Node* child = getChildByName(name))
+        removeChild(child, cleanup);
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    while (!m_children.empty()) detachChild(m_children.size() - 1, cleanup);
+    while (!m_children.empty())
+        detachChild(m_children.size() - 1, cleanup);
 }
 
 void Node::setLocalZOrder(int z) {
@@ -164,7 +187,8 @@ void Node::setLocalZOrder(int z) {
 
 void Node::reorderChild(Node* child, int localZOrder) {
     size_t index = indexOfChild(child);
-    if (index >= m_children.size()) return;
+    if (index >= m_children.size())
+        return;
     m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(index));
     child->m_localZOrder = localZOrder;
     child->m_orderOfArrival = g_nextOrderOfArrival++;
@@ -175,15 +199,22 @@ void Node::reorderChild(Node* child, int localZOrder) {
 
 Node* Node::getRootNode() const {
     const Node* node = this;
-    while (node->m_parent) node = node->m_parent;
+    while (node->m_parent)
+        node = node->m_parent;
     return const_cast<Node*>(node);
 }
 
 // ---- geometry
 
-void Node::setPosition(const Vec2& position) { m_position = position; }
-void Node::setAnchorPoint(const Vec2& anchor) { m_anchorPoint = anchor; }
-void Node::setContentSize(const Size& size) { m_contentSize = size; }
+void Node::setPosition(const Vec2& position) {
+    m_position = position;
+}
+void Node::setAnchorPoint(const Vec2& anchor) {
+    m_anchorPoint = anchor;
+}
+void Node::setContentSize(const Size& size) {
+    m_contentSize = size;
+}
 void Node::setScale(float scale) {
     m_scaleX = scale;
     m_scaleY = scale;
@@ -192,13 +223,20 @@ void Node::setScale(float scaleX, float scaleY) {
     setScaleX(scaleX);
     setScaleY(scaleY);
 }
-void Node::setScaleX(float scaleX) { m_scaleX = scaleX; }
-void Node::setScaleY(float scaleY) { m_scaleY = scaleY; }
-void Node::setRotation(float degrees) { m_rotation = degrees; }
+void Node::setScaleX(float scaleX) {
+    m_scaleX = scaleX;
+}
+void Node::setScaleY(float scaleY) {
+    m_scaleY = scaleY;
+}
+void Node::setRotation(float degrees) {
+    m_rotation = degrees;
+}
 
 bool Node::isVisibleInTree() const {
     for (const Node* node = this; node; node = node->m_parent) {
-        if (!node->m_visible) return false;
+        if (!node->m_visible)
+            return false;
     }
     return true;
 }
@@ -234,13 +272,18 @@ AffineTransform Node::getNodeToParentTransform() const {
 
 AffineTransform Node::getNodeToWorldTransform() const {
     AffineTransform t = getNodeToParentTransform();
-    for (const Node* p = m_parent; p; p = p->m_parent) t = p->getNodeToParentTransform().after(t);
+    for (const Node* p = m_parent; p; p = p->m_parent)
+        t = p->getNodeToParentTransform().after(t);
     return t;
 }
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return getWorldToNodeTransform().apply(worldPoint);
+}
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return getNodeToWorldTransform().apply(nodePoint);
+}
 
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
@@ -270,25 +313,29 @@ void Node::onEnter() {
     m_running = true;
     resume();
     for (auto& child : snapshot(m_children)) {
-        if (child->m_parent == this && !child->m_running) child->onEnter();
+        if (child->m_parent == this && !child->m_running)
+            child->onEnter();
     }
 }
 
 void Node::onEnterTransitionDidFinish() {
     for (auto& child : snapshot(m_children)) {
-        if (child->m_parent == this && child->m_running) child->onEnterTransitionDidFinish();
+        if (child->m_parent == this && child->m_running)
+            child->onEnterTransitionDidFinish();
     }
 }
 
 void Node::onExitTransitionDidStart() {
     for (auto& child : snapshot(m_children)) {
-        if (child->m_parent == this && child->m_running) child->onExitTransitionDidStart();
+        if (child->m_parent == this && child->m_running)
+            child->onExitTransitionDidStart();
     }
 }
 
 void Node::onExit() {
     for (auto& child : snapshot(m_children)) {
-        if (child->m_parent == this && child->m_running) child->onExit();
+        if (child->m_parent == this && child->m_running)
+            child->onExit();
     }
     pause();
     m_running = false;
@@ -297,23 +344,37 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    for (auto& child : snapshot(m_children)) child->cleanup();
+    for (auto& child : snapshot(m_children))
+        child->cleanup();
 }
 
 // ---- actions
 
 Action* Node::runAction(Action* action) {
-    if (!action) return nullptr;
+    if (!action)
+        return nullptr;
     actionManager().addAction(action, this, !m_running);
     return action;
 }
 
-void Node::stopAllActions() { actionManager().removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { actionManager().removeAction(action); }
-void Node::stopActionByTag(int tag) { actionManager().removeActionByTag(tag, this); }
-void Node::stopAllActionsByTag(int tag) { actionManager().removeAllActionsByTag(tag, this); }
-Action* Node::getActionByTag(int tag) const { return actionManager().getActionByTag(tag, this); }
-size_t Node::getNumberOfRunningActions() const { return actionManager().getNumberOfRunningActionsInTarget(this); }
+void Node::stopAllActions() {
+    actionManager().removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action) {
+    actionManager().removeAction(action);
+}
+void Node::stopActionByTag(int tag) {
+    actionManager().removeActionByTag(tag, this);
+}
+void Node::stopAllActionsByTag(int tag) {
+    actionManager().removeAllActionsByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag) const {
+    return actionManager().getActionByTag(tag, this);
+}
+size_t Node::getNumberOfRunningActions() const {
+    return actionManager().getNumberOfRunningActionsInTarget(this);
+}
 
 // ---- timers
 
@@ -321,7 +382,9 @@ void Node::scheduleUpdate() {
     scheduler().scheduleUpdate([this](float dt) { update(dt); }, this, 0, !m_running);
 }
 
-void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    scheduler().unscheduleUpdate(this);
+}
 
 void Node::update(float) {}
 
@@ -333,7 +396,8 @@ void Node::schedule(TimerCallback callback, float interval, std::string_view key
     schedule(std::move(callback), interval, kRepeatForever, 0.0f, key);
 }
 
-void Node::schedule(TimerCallback callback, float interval, unsigned repeat, float delay, std::string_view key) {
+void Node::schedule(TimerCallback callback, float interval, unsigned repeat, float delay,
+                    std::string_view key) {
     scheduler().schedule(std::move(callback), this, interval, repeat, delay, !m_running, key);
 }
 
@@ -341,11 +405,17 @@ void Node::scheduleOnce(TimerCallback callback, float delay, std::string_view ke
     scheduler().schedule(std::move(callback), this, 0.0f, 0, delay, !m_running, key);
 }
 
-void Node::unschedule(std::string_view key) { scheduler().unschedule(key, this); }
+void Node::unschedule(std::string_view key) {
+    scheduler().unschedule(key, this);
+}
 
-void Node::unscheduleAllCallbacks() { scheduler().unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+    scheduler().unscheduleAllForTarget(this);
+}
 
-bool Node::isScheduled(std::string_view key) const { return scheduler().isScheduled(key, this); }
+bool Node::isScheduled(std::string_view key) const {
+    return scheduler().isScheduled(key, this);
+}
 
 void Node::pause() {
     scheduler().pauseTarget(this);
@@ -360,24 +430,29 @@ void Node::resume() {
 // ---- drawing
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
-    if (!m_visible) return;
+    if (!m_visible)
+        return;
     AffineTransform world = parentToWorld.after(getNodeToParentTransform());
     size_t i = 0;
-    for (; i < m_children.size() && m_children[i]->m_localZOrder < 0; ++i) m_children[i]->visit(renderer, world);
+    for (; i < m_children.size() && m_children[i]->m_localZOrder < 0; ++i)
+        m_children[i]->visit(renderer, world);
     draw(renderer, world);
-    for (; i < m_children.size(); ++i) m_children[i]->visit(renderer, world);
+    for (; i < m_children.size(); ++i)
+        m_children[i]->visit(renderer, world);
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}
 
 void Node::collectInDrawOrder(std::vector<Node*>& out, bool visibleOnly) const {
-    if (visibleOnly && !m_visible) return;
+    if (visibleOnly && !m_visible)
+        return;
     size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_localZOrder < 0; ++i) {
         m_children[i]->collectInDrawOrder(out, visibleOnly);
     }
     out.push_back(const_cast<Node*>(this));
-    for (; i < m_children.size(); ++i) m_children[i]->collectInDrawOrder(out, visibleOnly);
+    for (; i < m_children.size(); ++i)
+        m_children[i]->collectInDrawOrder(out, visibleOnly);
 }
 
 }  // namespace mv

@@ -40,7 +40,8 @@ Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
 Scheduler::Entry& Scheduler::entryFor(Ref* target, bool paused) {
-    if (Entry* existing = findEntry(target)) return *existing;
+    if (Entry* existing = findEntry(target))
+        return *existing;
     auto entry = std::make_unique<Entry>();
     entry->target = target;
     entry->paused = paused;
@@ -57,7 +58,8 @@ Scheduler::Entry* Scheduler::findEntry(const Ref* target) const {
 
 void Scheduler::schedule(Callback callback, Ref* target, float interval, unsigned repeat, float delay,
                          bool paused, std::string_view key) {
-    if (!callback || !target) return;
+    if (!callback || !target)
+        return;
     Entry& entry = entryFor(target, paused);
     entry.removed = false;
     Timer* timer = nullptr;
@@ -84,32 +86,39 @@ void Scheduler::schedule(Callback callback, Ref* target, float interval, unsigne
 
 void Scheduler::unschedule(std::string_view key, const Ref* target) {
     Entry* entry = findEntry(target);
-    if (!entry) return;
+    if (!entry)
+        return;
     for (auto& timer : entry->timers) {
-        if (!timer->removed && timer->key == key) timer->removed = true;
+        if (!timer->removed && timer->key == key)
+            timer->removed = true;
     }
     collectGarbage();
 }
 
 void Scheduler::unscheduleAllTimersForTarget(const Ref* target) {
     Entry* entry = findEntry(target);
-    if (!entry) return;
-    for (auto& timer : entry->timers) timer->removed = true;
+    if (!entry)
+        return;
+    for (auto& timer : entry->timers)
+        timer->removed = true;
     collectGarbage();
 }
 
 bool Scheduler::isScheduled(std::string_view key, const Ref* target) const {
     const Entry* entry = findEntry(target);
-    if (!entry) return false;
+    if (!entry)
+        return false;
     return std::any_of(entry->timers.begin(), entry->timers.end(),
                        [&](const auto& t) { return !t->removed && t->key == key; });
 }
 
 void Scheduler::scheduleUpdate(Callback update, Ref* target, int priority, bool paused) {
-    if (!update || !target) return;
+    if (!update || !target)
+        return;
     Entry& entry = entryFor(target, paused);
     entry.removed = false;
-    if (!entry.update || entry.updateRemoved) entry.updateAddedInFrame = m_inUpdates ? m_frame : 0;
+    if (!entry.update || entry.updateRemoved)
+        entry.updateAddedInFrame = m_inUpdates ? m_frame : 0;
     entry.update = std::move(update);
     entry.updatePriority = priority;
     entry.updateRemoved = false;
@@ -129,7 +138,8 @@ bool Scheduler::hasUpdate(const Ref* target) const {
 
 void Scheduler::unscheduleAllForTarget(const Ref* target) {
     if (Entry* entry = findEntry(target)) {
-        for (auto& timer : entry->timers) timer->removed = true;
+        for (auto& timer : entry->timers)
+            timer->removed = true;
         entry->updateRemoved = true;
         collectGarbage();
     }
@@ -137,18 +147,21 @@ void Scheduler::unscheduleAllForTarget(const Ref* target) {
 
 void Scheduler::unscheduleAll() {
     for (auto& entry : m_entries) {
-        for (auto& timer : entry->timers) timer->removed = true;
+        for (auto& timer : entry->timers)
+            timer->removed = true;
         entry->updateRemoved = true;
     }
     collectGarbage();
 }
 
 void Scheduler::pauseTarget(const Ref* target) {
-    if (Entry* entry = findEntry(target)) entry->paused = true;
+    if (Entry* entry = findEntry(target))
+        entry->paused = true;
 }
 
 void Scheduler::resumeTarget(const Ref* target) {
-    if (Entry* entry = findEntry(target)) entry->paused = false;
+    if (Entry* entry = findEntry(target))
+        entry->paused = false;
 }
 
 bool Scheduler::isTargetPaused(const Ref* target) const {
@@ -160,7 +173,8 @@ void Scheduler::update(float rawDt) {
     float dt = rawDt * m_timeScale;
     ++m_frame;
     runTimers(dt);
-    if (m_between) m_between(dt);
+    if (m_between)
+        m_between(dt);
     runUpdates(dt);
 }
 
@@ -169,19 +183,24 @@ void Scheduler::runTimers(float dt) {
     // Entries and timers may be added while callbacks run: index, never iterate by reference.
     for (size_t e = 0; e < m_entries.size(); ++e) {
         Entry* entry = m_entries[e].get();
-        if (entry->removed) continue;
+        if (entry->removed)
+            continue;
         for (size_t t = 0; t < entry->timers.size(); ++t) {
-            if (entry->paused || entry->removed) break;
+            if (entry->paused || entry->removed)
+                break;
             Timer* timer = entry->timers[t].get();
-            if (timer->removed || timer->createdInFrame == m_frame) continue;
+            if (timer->removed || timer->createdInFrame == m_frame)
+                continue;
             timer->elapsed += dt;
             double due = timer->useDelay ? timer->delay : timer->interval;
-            if (timer->elapsed + kTimeEpsilon < due) continue;
+            if (timer->elapsed + kTimeEpsilon < due)
+                continue;
             timer->elapsed = due > 0 ? std::max(0.0, timer->elapsed - due) : 0.0;
             timer->useDelay = false;
             ++timer->timesExecuted;
             bool last = timer->repeat != kRepeatForever && timer->timesExecuted > timer->repeat;
-            if (last) timer->removed = true;
+            if (last)
+                timer->removed = true;
             // The target may drop its last reference inside its own callback.
             RefPtr<Ref> keepAlive(entry->target);
             Callback callback = timer->callback;  // the callback may re-schedule its own key
@@ -196,13 +215,16 @@ void Scheduler::runUpdates(float dt) {
     m_inUpdates = true;
     std::vector<Entry*> order;
     for (auto& entry : m_entries) {
-        if (entry->update && !entry->updateRemoved && !entry->removed) order.push_back(entry.get());
+        if (entry->update && !entry->updateRemoved && !entry->removed)
+            order.push_back(entry.get());
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const Entry* a, const Entry* b) { return a->updatePriority < b->updatePriority; });
     for (Entry* entry : order) {
-        if (entry->paused || entry->removed || entry->updateRemoved || !entry->update) continue;
-        if (entry->updateAddedInFrame == m_frame) continue;
+        if (entry->paused || entry->removed || entry->updateRemoved || !entry->update)
+            continue;
+        if (entry->updateAddedInFrame == m_frame)
+            continue;
         RefPtr<Ref> keepAlive(entry->target);
         Callback update = entry->update;
         update(dt);
@@ -212,17 +234,20 @@ void Scheduler::runUpdates(float dt) {
 }
 
 void Scheduler::collectGarbage() {
-    if (m_inTimers || m_inUpdates) return;
+    if (m_inTimers || m_inUpdates)
+        return;
     for (auto& entry : m_entries) {
         std::erase_if(entry->timers, [](const auto& t) { return t->removed; });
         if (entry->updateRemoved) {
             entry->update = nullptr;
             entry->updateRemoved = false;
         }
-        if (entry->timers.empty() && !entry->update) entry->removed = true;
+        if (entry->timers.empty() && !entry->update)
+            entry->removed = true;
     }
     for (auto& entry : m_entries) {
-        if (entry->removed) m_byTarget.erase(entry->target);
+        if (entry->removed)
+            m_byTarget.erase(entry->target);
     }
     std::erase_if(m_entries, [](const auto& e) { return e->removed; });
 }
