@@ -21,7 +21,7 @@ public:
 
     Scene* getIncoming() const { return m_incoming.get(); }
     Scene* getOutgoing() const { return m_outgoing.get(); }
-    bool isDone() const { return m_elapsed >= m_duration; }
+    bool isDone() const { return m_elapsed + 1e-4f >= m_duration; }
     // Called by the director when it takes the incoming scene over.
     void finish();
 
