@@ -1,0 +1,185 @@
+"""The asset builders: recipes in, files out, broken sources refused with their names."""
+
+import json
+import plistlib
+import tempfile
+import unittest
+from pathlib import Path
+
+from PIL import Image
+
+from assetgen import particles, placeholders, sheets
+from assetgen.__main__ import main, run_recipe
+from assetgen.context import BuildContext
+from assetgen.errors import AssetError
+
+PALETTE = {
+    "colours": {str(i): {"name": f"c{i}", "hex": "#%02x4080" % (i * 30)} for i in range(1, 9)},
+    "ui": {"ink": "#202020"},
+}
+SQUARE = ('<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">'
+          '<rect x="0" y="0" width="20" height="20" fill="#ff00ff"/></svg>')
+
+
+class Workspace:
+    def __init__(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        unittest.addModuleCleanup(self.tmp.cleanup)
+        root = Path(self.tmp.name)
+        self.art, self.res, self.src = root / "art", root / "build" / "res", root / "res"
+        self.stamps = root / "build" / "assets" / "stamps"
+        for d in (self.art, self.res, self.src, self.stamps):
+            d.mkdir(parents=True)
+        (self.art / "palette.json").write_text(json.dumps(PALETTE))
+
+    def write(self, rel, text, base=None):
+        path = (base or self.art) / rel
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text)
+        return path
+
+    def run(self, *args):
+        return main(["--art", str(self.art), "--res", str(self.res), "--source-res", str(self.src), "--jobs", "2",
+                     *args])
+
+    def build(self, recipe_rel, name="r"):
+        return self.run("build", str(self.art / recipe_rel), "--stamp", str(self.stamps / f"{name}.stamp"),
+                        "--depfile", str(self.stamps / f"{name}.d"))
+
+    def ctx(self):
+        return BuildContext(self.art, self.res, self.src, 2)
+
+
+class PictureRecipes(unittest.TestCase):
+    def setUp(self):
+        self.ws = Workspace()
+        self.ws.write("t/square.svg", SQUARE)
+
+    def test_a_family_is_drawn_once_per_colour_in_the_palette_colour(self):
+        self.ws.write("recipes/f.json", json.dumps({"kind": "pictures", "pictures": [
+            {"out": "imgs/sq_{colour}.png", "svg": "t/square.svg", "colours": "all", "width": 10}]}))
+        self.assertEqual(self.ws.build("recipes/f.json"), 0)
+        for i in range(1, 9):
+            img = Image.open(self.ws.res / f"imgs/sq_{i}.png").convert("RGB")
+            self.assertEqual(img.size, (10, 10))
+            self.assertEqual(img.getpixel((5, 5)), (i * 30, 0x40, 0x80))
+        stamp = json.loads((self.ws.stamps / "r.stamp").read_text())
+        self.assertEqual(len(stamp["outputs"]), 8)
+        self.assertIn(str(self.ws.art / "t/square.svg"), (self.ws.stamps / "r.d").read_text())
+
+    def test_broken_sources_fail_with_the_file_and_the_reason(self):
+        self.ws.write("t/bad.svg", "<svg xmlns='http://www.w3.org/2000/svg'><rect")
+        cases = [
+            ({"kind": "pictures", "pictures": [{"out": "a.png", "svg": "t/bad.svg"}]}, "bad.svg", "not a valid SVG"),
+            ({"kind": "pictures", "pictures": [{"out": "a.png", "svg": "t/none.svg"}]}, "f.json", "missing source"),
+            ({"kind": "pictures", "pictures": [{"out": "a.png", "svg": "t/square.svg", "colour": 9}]}, "f.json",
+             "colour id 9"),
+            ({"kind": "pictures", "pictures": [{"out": "a.png", "svg": "t/square.svg", "size": 3}]}, "f.json",
+             "unknown key"),
+            ({"kind": "paintings"}, "f.json", '"kind" must be'),
+        ]
+        for recipe, file_part, reason in cases:
+            with self.subTest(reason=reason):
+                path = self.ws.write("recipes/f.json", json.dumps(recipe))
+                with self.assertRaises(AssetError) as caught:
+                    run_recipe(self.ws.ctx(), path)
+                self.assertIn(file_part, caught.exception.source)
+                self.assertIn(reason, caught.exception.reason)
+        self.ws.write("recipes/g.json", "{ not json")
+        self.assertEqual(self.ws.build("recipes/g.json"), 1)
+
+
+class Sheets(unittest.TestCase):
+    def test_frames_are_trimmed_packed_apart_and_listed(self):
+        ws = Workspace()
+        frames = []
+        for n, (w, h) in enumerate([(30, 20), (10, 40), (25, 25), (5, 5)]):
+            img = Image.new("RGBA", (w + 8, h + 4), (0, 0, 0, 0))
+            img.paste(Image.new("RGBA", (w, h), (n * 60, 200, 10, 255)), (6, 1))
+            frames.append((f"f{n}.png", img))
+        sheets.write_sheet(ws.ctx(), "imgs/s.plist", frames, 2, "test")
+        data = plistlib.loads((ws.res / "imgs/s.plist").read_bytes())
+        self.assertEqual(data["metadata"]["format"], 2)
+        self.assertEqual(data["metadata"]["textureFileName"], "s.png")
+        page = Image.open(ws.res / "imgs/s.png")
+        self.assertEqual(data["metadata"]["size"], "{%d,%d}" % page.size)
+        rects = []
+        for n, (name, img) in enumerate(frames):
+            entry = data["frames"][name]
+            x, y, w, h = map(int, entry["frame"].replace("{", "").replace("}", "").split(","))
+            self.assertEqual(entry["sourceColorRect"], "{{6,1},{%d,%d}}" % (w, h))
+            self.assertEqual(entry["sourceSize"], "{%d,%d}" % img.size)
+            self.assertFalse(entry["rotated"])
+            # The kept rectangle lies 2 px right of the centre and 1 px above it (y up).
+            self.assertEqual(entry["offset"], "{%g,%g}" % (6 + w / 2 - img.size[0] / 2, img.size[1] / 2 - (1 + h / 2)))
+            self.assertEqual(page.getpixel((x + w // 2, y + h // 2))[:2], (n * 60, 200))
+            for (ox, oy, ow, oh) in rects:
+                self.assertTrue(x + w <= ox or ox + ow <= x or y + h <= oy or oy + oh <= y, "frames overlap")
+            rects.append((x, y, w, h))
+
+    def test_a_name_listed_twice_is_refused(self):
+        ws = Workspace()
+        img = Image.new("RGBA", (4, 4), (255, 0, 0, 255))
+        with self.assertRaises(AssetError):
+            sheets.write_sheet(ws.ctx(), "s.plist", [("a.png", img), ("a.png", img)], 2, "recipe.json")
+
+
+class Particles(unittest.TestCase):
+    def test_short_keys_expand_to_the_common_keys(self):
+        out = particles.emitter_plist({"gravity": [0, -300], "startColor": [1, 0.5, 0, 1], "finishColorAlpha": 0.25,
+                                       "finishColor": [0, 0, 1, 1], "blend": "add", "life": 2, "size": 10,
+                                       "maxParticles": 30.0})
+        self.assertEqual((out["gravityx"], out["gravityy"]), (0.0, -300.0))
+        self.assertEqual((out["startColorGreen"], out["finishColorBlue"], out["finishColorAlpha"]), (0.5, 1.0, 0.25))
+        self.assertEqual((out["blendFuncSource"], out["blendFuncDestination"]), (1, 1))
+        self.assertEqual((out["particleLifespan"], out["startParticleSize"]), (2.0, 10.0))
+        self.assertIsInstance(out["maxParticles"], int)
+        self.assertEqual(set(out), set(particles.DEFAULTS))
+
+    def test_unknown_or_malformed_keys_are_refused(self):
+        for bad in ({"gravty": 1}, {"gravity": 3}, {"speed": "fast"}, {"blend": "screen"}):
+            with self.subTest(bad=bad), self.assertRaises(AssetError):
+                particles.emitter_plist(bad, source="p.json")
+
+
+class PlaceholdersAndCheck(unittest.TestCase):
+    def test_named_assets_without_source_get_marked_stand_ins_and_the_check_passes(self):
+        ws = Workspace()
+        ws.write("config/Images.json", json.dumps([{"ID": 1, "Path": "imgs/a/missing.png"}]), ws.src)
+        ws.write("config/Sound.json", json.dumps([
+            {"SoundID": 50, "AndroidFile": "sound/", "MusicFile": "tap"},
+            {"SoundID": 51, "AndroidFile": "sound/", "MusicFile": "null"}]), ws.src)
+        ws.write("config/Gather.json", json.dumps([{"ID": 1, "Dir": "imgs/x/", "File": "sheet", "Scene": 2}]), ws.src)
+        ws.write("ui/UI_A.json", json.dumps({"children": [{"image": "imgs/a/present.png"},
+                                                           {"particle": "animation/effect_x.plist"}]}), ws.src)
+        ws.write("imgs/a/present.png", "png", ws.src)
+        self.assertEqual(ws.run("check", "--stamps", str(ws.stamps)), 1)
+        report = ws.res.parent / "assets" / "placeholders.txt"
+        self.assertEqual(ws.run("placeholders", "--stamps", str(ws.stamps), "--report", str(report),
+                                "--stamp", str(ws.stamps.parent / "placeholders.stamp")), 0)
+        # A group's sheet is named both with and without its folder.
+        wanted = ("imgs/a/missing.png", "sound/tap.ogg", "imgs/x/sheet.plist", "sheet.plist", "animation/effect_x.plist")
+        for name in wanted:
+            self.assertTrue((ws.res / name).is_file(), name)
+        self.assertFalse((ws.res / "imgs/a/present.png").exists())
+        self.assertEqual(len(report.read_text().splitlines()), len(wanted))
+        self.assertEqual(ws.run("check", "--stamps", str(ws.stamps)), 0)
+        strict = ws.write("strict.txt", "imgs/a/present.png\nsound/tap.ogg  # the tap\n")
+        self.assertEqual(ws.run("check", "--stamps", str(ws.stamps), "--strict-list", str(strict)), 1)
+        # Once a builder makes the picture, the stand-in is no longer counted.
+        ws.write("t/square.svg", SQUARE)
+        ws.write("recipes/p.json", json.dumps({"kind": "pictures", "pictures": [
+            {"out": "imgs/a/missing.png", "svg": "t/square.svg", "colour": 1}]}))
+        self.assertEqual(ws.build("recipes/p.json", "p"), 0)
+        ws.run("placeholders", "--stamps", str(ws.stamps), "--report", str(report),
+               "--stamp", str(ws.stamps.parent / "placeholders.stamp"))
+        self.assertNotIn("imgs/a/missing.png", report.read_text())
+        self.assertTrue((ws.res / "imgs/a/missing.png").is_file())
+
+    def test_placeholder_picture_is_labelled(self):
+        self.assertIn("PLACEHOLDER", placeholders.picture_svg("imgs/x/y.png"))
+        self.assertIn("y.png", placeholders.picture_svg("imgs/x/y.png"))
+
+
+if __name__ == "__main__":
+    unittest.main()

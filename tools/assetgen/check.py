@@ -1,0 +1,48 @@
+"""The name check: every asset name held by the tables and the layouts must resolve to a file
+(in the build tree's res/ or the source res/) or to a sprite-sheet frame. Names listed in the
+strict list (the first screens' assets) must moreover be real assets, not placeholders."""
+
+import json
+import sys
+from pathlib import Path
+
+from . import references
+from .resolver import Resolver
+
+
+def _placeholders(stamps_dir):
+    stamp = Path(stamps_dir).parent / "placeholders.stamp"
+    try:
+        return set(json.loads(stamp.read_text()).get("outputs", []))
+    except (OSError, json.JSONDecodeError):
+        return set()
+
+
+def run(ctx, stamps_dir, strict_list=None):
+    roots = [ctx.res_out, ctx.source_res]
+    refs, _ = references.collect(roots)
+    resolver = Resolver(roots)
+    broken = [r for r in refs if r.kind == "broken"]
+    unresolved = [r for r in refs if r.kind != "broken" and not resolver.resolves(r.name)]
+    placeholders = _placeholders(stamps_dir)
+    strict_fail = []
+    if strict_list:
+        for line in Path(strict_list).read_text().splitlines():
+            name = line.split("#", 1)[0].strip()
+            if not name:
+                continue
+            if name in placeholders:
+                strict_fail.append(f"{name}: only a placeholder")
+            elif not resolver.resolves(name):
+                strict_fail.append(f"{name}: missing")
+    for r in broken:
+        print(f"unreadable table or layout: {r.origin}", file=sys.stderr)
+    for r in unresolved:
+        print(f"unresolved {r.kind} name \"{r.name}\" (from {r.origin})", file=sys.stderr)
+    for line in strict_fail:
+        print(f"first-screen asset {line}", file=sys.stderr)
+    names = {r.name for r in refs}
+    print(f"checked {len(names)} asset names from the tables and layouts: {len(unresolved)} unresolved, "
+          f"{len(broken)} unreadable, {len(placeholders & names)} placeholders, "
+          f"{len(strict_fail)} first-screen assets missing")
+    return 1 if (unresolved or broken or strict_fail) else 0

@@ -1,0 +1,120 @@
+"""Sprite sheets: frames drawn from SVG sources, trimmed, packed onto one PNG page and listed in
+a property list (frame name -> "frame", "offset", "rotated", "sourceColorRect", "sourceSize";
+"metadata" with "format" 2, "textureFileName" and "size"). Frames are never rotated.
+
+A recipe: {"kind": "sheet", "out": "imgs/home/home.plist", "padding": 2,
+           "frames": [picture entries with "frame" instead of "out"]}
+"""
+
+import io
+import plistlib
+import subprocess
+from pathlib import PurePosixPath
+
+from PIL import Image
+
+from .errors import AssetError
+from . import pictures
+
+
+def trim(image):
+    """(trimmed image, (x, y) of the kept rectangle in the original). A blank frame keeps 1x1."""
+    box = image.getchannel("A").getbbox()
+    if box is None:
+        return image.crop((0, 0, 1, 1)), (0, 0)
+    return image.crop(box), (box[0], box[1])
+
+
+def shelf_pack(sizes, padding, max_side=4096):
+    """Places rectangles (w, h) on a page; returns (page w, page h, [(x, y)]) with the smallest
+    area found among power-of-two page widths."""
+    order = sorted(range(len(sizes)), key=lambda i: (-sizes[i][1], -sizes[i][0]))
+    best = None
+    widest = max((w for w, _ in sizes), default=1) + 2 * padding
+    width = 64
+    while width <= max_side:
+        if width >= widest:
+            places = [None] * len(sizes)
+            x = y = padding
+            shelf = 0
+            for i in order:
+                w, h = sizes[i]
+                if x + w + padding > width:
+                    x, y = padding, y + shelf + padding
+                    shelf = 0
+                places[i] = (x, y)
+                x += w + padding
+                shelf = max(shelf, h)
+            height = y + shelf + padding
+            page_h = 1
+            while page_h < height:
+                page_h *= 2
+            if page_h <= max_side and (best is None or width * page_h < best[0] * best[1]):
+                best = (width, page_h, places)
+        width *= 2
+    if best is None:
+        raise ValueError("the frames do not fit on a 4096 x 4096 page")
+    return best
+
+
+def _render_png(text, width, height, source):
+    cmd = ["rsvg-convert", "--format=png"]
+    if width:
+        cmd += ["-w", str(int(round(width)))]
+    if height:
+        cmd += ["-h", str(int(round(height)))]
+    if width and height:
+        cmd.append("--keep-aspect-ratio")
+    result = subprocess.run(cmd, input=text.encode("utf-8"), capture_output=True)
+    if result.returncode != 0:
+        raise AssetError(source, "rsvg-convert failed: " + result.stderr.decode("utf-8", "replace").strip())
+    return Image.open(io.BytesIO(result.stdout)).convert("RGBA")
+
+
+def write_sheet(ctx, out, frames, padding, source):
+    """frames: list of (name, RGBA image). Writes the page and the plist."""
+    names = [n for n, _ in frames]
+    if len(set(names)) != len(names):
+        dup = sorted({n for n in names if names.count(n) > 1})
+        raise AssetError(source, f"frame name(s) listed twice: {', '.join(dup)}")
+    trimmed = [(name, *trim(img), img.size) for name, img in frames]
+    try:
+        page_w, page_h, places = shelf_pack([t[1].size for t in trimmed], padding)
+    except ValueError as e:
+        raise AssetError(source, str(e)) from None
+    page = Image.new("RGBA", (page_w, page_h), (0, 0, 0, 0))
+    listing = {}
+    for (name, img, (ox, oy), (sw, sh)), (x, y) in zip(trimmed, places):
+        page.paste(img, (x, y))
+        w, h = img.size
+        off_x = (ox + w / 2) - sw / 2
+        off_y = sh / 2 - (oy + h / 2)
+        listing[name] = {
+            "frame": f"{{{{{x},{y}}},{{{w},{h}}}}}",
+            "offset": f"{{{off_x:g},{off_y:g}}}",
+            "rotated": False,
+            "sourceColorRect": f"{{{{{ox},{oy}}},{{{w},{h}}}}}",
+            "sourceSize": f"{{{sw},{sh}}}",
+        }
+    texture = PurePosixPath(out).with_suffix(".png")
+    page.save(ctx.output(str(texture)), optimize=True)
+    data = {"frames": listing,
+            "metadata": {"format": 2, "textureFileName": texture.name, "size": f"{{{page_w},{page_h}}}"}}
+    ctx.output(out).write_bytes(plistlib.dumps(data, sort_keys=True))
+
+
+def build(ctx, recipe, source):
+    out = recipe.get("out", "")
+    if not out.endswith(".plist"):
+        raise AssetError(source, 'a sheet recipe needs "out" ending in .plist')
+    entries = recipe.get("frames")
+    if not isinstance(entries, list) or not entries:
+        raise AssetError(source, 'a sheet recipe needs a list "frames"')
+    jobs = []
+    for entry in entries:
+        jobs.extend(pictures.expand(ctx, entry, source, name_key="frame"))
+    from concurrent.futures import ThreadPoolExecutor
+
+    with ThreadPoolExecutor(ctx.jobs) as pool:
+        images = list(pool.map(lambda j: _render_png(j[1], j[2], j[3], source), jobs))
+    write_sheet(ctx, out, [(j[0], img) for j, img in zip(jobs, images)], int(recipe.get("padding", 2)), source)
