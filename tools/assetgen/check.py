@@ -18,6 +18,19 @@ def _placeholders(stamps_dir):
         return set()
 
 
+def _sound_files(ctx):
+    """Sound number -> file of config/Sound.json, or None without the table."""
+    table = ctx.table("config/Sound.json")
+    if table is None:
+        return None
+    files = {}
+    for record in table:
+        music = record.get("MusicFile") if isinstance(record, dict) else None
+        if isinstance(music, str) and music != "null":
+            files.setdefault(record.get("SoundID"), f"{record.get('AndroidFile', '')}{music}.ogg")
+    return files
+
+
 def run(ctx, stamps_dir, strict_list=None):
     roots = [ctx.res_out, ctx.source_res]
     refs, _ = references.collect(roots)
@@ -26,11 +39,20 @@ def run(ctx, stamps_dir, strict_list=None):
     unresolved = [r for r in refs if r.kind != "broken" and not resolver.resolves(r.name)]
     placeholders = _placeholders(stamps_dir)
     strict_fail = []
+    sound_files = _sound_files(ctx)
     if strict_list:
         for line in Path(strict_list).read_text().splitlines():
             name = line.split("#", 1)[0].strip()
             if not name:
                 continue
+            if name.startswith("sound "):
+                if sound_files is None:
+                    continue  # no sound table yet: nothing names the file
+                number = int(name.split()[1])
+                if number not in sound_files:
+                    strict_fail.append(f"{name}: not listed in config/Sound.json")
+                    continue
+                name = sound_files[number]
             if name in placeholders:
                 strict_fail.append(f"{name}: only a placeholder")
             elif not resolver.resolves(name):
