@@ -95,6 +95,7 @@ def build(ctx, recipe, source):
     if not isinstance(entries, list):
         raise AssetError(source, 'a "particles" recipe needs a list "particles"')
     raster = svg.Rasteriser(ctx.jobs)
+    textures = set()  # emitters of one folder often share a texture: draw it once
     for entry in entries:
         out = entry.get("out", "")
         if not out.endswith(".plist"):
@@ -107,7 +108,9 @@ def build(ctx, recipe, source):
             spec = {k: v for k, v in texture.items() if k != "name"}
             spec["out"] = str(folder / tex_name)
             for name, text, width, height in pictures.expand(ctx, spec, source):
-                raster.add(text, ctx.output(name), source, width, height)
+                if name not in textures:
+                    textures.add(name)
+                    raster.add(text, ctx.output(name), source, width, height)
             emitter["textureFileName"] = tex_name
         elif isinstance(texture, str):
             emitter["textureFileName"] = texture
