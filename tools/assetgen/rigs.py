@@ -1,0 +1,144 @@
+"""Skeleton files (docs/skeleton-format.md) from rig recipes: the parts are drawn from SVG
+sources and packed onto one atlas page; bones, slots and animations are written as the recipe
+gives them, checked against each other.
+
+A recipe: {"kind": "rigs", "rigs": [rig, ...]}, a rig being
+  "out"        the stem of the three files: "skeleton/home/door/door" gives door.json,
+               door.atlas and door.png in skeleton/home/door/
+  "parts"      [{"name", picture entry fields ("svg" or "layers", "colour", "width", ...)}]
+  "bones"      as in the skeleton file
+  "slots"      as in the skeleton file, plus "at": [x, y] (and "rotation", "scale") of the slot's
+               setup attachment in its bone's space, which becomes the default skin
+  "skins"      optional: as in the skeleton file (added after the default skin)
+  "animations" as in the skeleton file
+Humanoid customers come from a shared rig (see humanoid.py) with "humanoid": {...} instead.
+"""
+
+import json
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import PurePosixPath
+
+from .errors import AssetError
+from . import pictures, sheets
+
+
+def _check(rig, source, regions):
+    name = rig["out"]
+    bones = set()
+    for bone in rig.get("bones", []):
+        if "name" not in bone:
+            raise AssetError(source, f"{name}: a bone without a name")
+        parent = bone.get("parent")
+        if parent is not None and parent not in bones:
+            raise AssetError(source, f'{name}: bone "{bone["name"]}" names parent "{parent}" that does not come before it')
+        if bone["name"] in bones:
+            raise AssetError(source, f'{name}: bone "{bone["name"]}" twice')
+        bones.add(bone["name"])
+    slots = set()
+    for slot in rig.get("slots", []):
+        if slot.get("bone") not in bones:
+            raise AssetError(source, f'{name}: slot "{slot.get("name")}" follows unknown bone "{slot.get("bone")}"')
+        slots.add(slot["name"])
+    attachments = {}
+    for skin in rig["skins"]:
+        for slot, entries in skin.get("attachments", {}).items():
+            if slot not in slots:
+                raise AssetError(source, f'{name}: skin "{skin.get("name")}" names unknown slot "{slot}"')
+            for att_name, att in entries.items():
+                region = att.get("region", att_name)
+                if region not in regions:
+                    raise AssetError(source, f'{name}: attachment "{att_name}" uses region "{region}" that no part draws')
+                attachments.setdefault(slot, set()).add(att_name)
+    for slot in rig.get("slots", []):
+        if slot.get("attachment") and slot["attachment"] not in attachments.get(slot["name"], set()):
+            raise AssetError(source, f'{name}: slot "{slot["name"]}" shows "{slot["attachment"]}" that no skin has')
+    for anim_name, anim in rig.get("animations", {}).items():
+        for bone in anim.get("bones", {}):
+            if bone not in bones:
+                raise AssetError(source, f'{name}: animation "{anim_name}" moves unknown bone "{bone}"')
+        for slot, timelines in anim.get("slots", {}).items():
+            if slot not in slots:
+                raise AssetError(source, f'{name}: animation "{anim_name}" keys unknown slot "{slot}"')
+            for key in timelines.get("attachment", []):
+                if key.get("name") is not None and key["name"] not in attachments.get(slot, set()):
+                    raise AssetError(source, f'{name}: animation "{anim_name}" shows "{key["name"]}" in slot "{slot}", which no skin has')
+
+
+def _default_skin(rig):
+    attachments = {}
+    for slot in rig.get("slots", []):
+        if slot.get("attachment"):
+            att = {}
+            at = slot.get("at")
+            if at:
+                att["x"], att["y"] = at
+            for key in ("rotation", "scaleX", "scaleY", "width", "height", "region"):
+                if key in slot:
+                    att[key] = slot[key]
+            attachments[slot["name"]] = {slot["attachment"]: att}
+    for extra in rig.get("extraAttachments", []):
+        slot, name = extra["slot"], extra["name"]
+        att = {k: v for k, v in extra.items() if k not in ("slot", "name", "at")}
+        if "at" in extra:
+            att["x"], att["y"] = extra["at"]
+        attachments.setdefault(slot, {})[name] = att
+    return {"name": "default", "attachments": attachments}
+
+
+def write_rig(ctx, rig, source, images):
+    """images: region name -> RGBA image. Writes the page, the atlas and the skeleton."""
+    out = rig["out"]
+    stem = PurePosixPath(out)
+    trimmed = [(n, *sheets.trim(img), img.size) for n, img in images.items()]
+    try:
+        page_w, page_h, places = sheets.shelf_pack([t[1].size for t in trimmed], 2)
+    except ValueError as e:
+        raise AssetError(source, f"{out}: {e}") from None
+    from PIL import Image
+
+    page = Image.new("RGBA", (page_w, page_h), (0, 0, 0, 0))
+    regions = {}
+    for (name, img, (ox, oy), (sw, sh)), (x, y) in zip(trimmed, places):
+        page.paste(img, (x, y))
+        w, h = img.size
+        region = {"x": x, "y": y, "w": w, "h": h}
+        if (w, h) != (sw, sh):
+            region.update({"offsetX": ox, "offsetY": oy, "originalW": sw, "originalH": sh})
+        regions[name] = region
+    skins = [_default_skin(rig)] + list(rig.get("skins", []))
+    skeleton = {
+        "skeleton": {"format": "marloven-skeleton", "version": 1},
+        "bones": rig.get("bones", [{"name": "root"}]),
+        "slots": [{k: v for k, v in s.items() if k in ("name", "bone", "attachment", "color")} for s in rig.get("slots", [])],
+        "skins": skins,
+        "animations": rig.get("animations", {}),
+    }
+    _check({**rig, "skins": skins}, source, regions)
+    page.save(ctx.output(f"{out}.png"), optimize=True)
+    atlas = {"page": f"{stem.name}.png", "size": [page_w, page_h], "regions": regions}
+    ctx.output(f"{out}.atlas").write_text(json.dumps(atlas, indent=1) + "\n")
+    ctx.output(f"{out}.json").write_text(json.dumps(skeleton, indent=1) + "\n")
+
+
+def build(ctx, recipe, source):
+    rigs = recipe.get("rigs")
+    if not isinstance(rigs, list):
+        raise AssetError(source, 'a "rigs" recipe needs a list "rigs"')
+    for rig in rigs:
+        if "humanoid" in rig:
+            from .humanoid import expand_humanoid
+
+            rig = expand_humanoid(rig, source)
+        if not isinstance(rig.get("out"), str):
+            raise AssetError(source, 'a rig needs "out" (the files\' stem)')
+        jobs = []
+        for part in rig.get("parts", []):
+            if "name" not in part:
+                raise AssetError(source, f'{rig["out"]}: a part needs a "name"')
+            spec = {k: v for k, v in part.items() if k != "name"}
+            spec["out"] = part["name"]
+            for name, text, width, height in pictures.expand(ctx, spec, source):
+                jobs.append((name, text, width, height))
+        with ThreadPoolExecutor(ctx.jobs) as pool:
+            rendered = list(pool.map(lambda j: sheets._render_png(j[1], j[2], j[3], source), jobs))
+        write_rig(ctx, rig, source, {j[0]: img for j, img in zip(jobs, rendered)})
