@@ -33,6 +33,8 @@ public:
     void removeAllActionsByTag(int tag, const Node* target);
     Action* getActionByTag(int tag, const Node* target) const;
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    // Over every target (tests use it to check that finished actions are let go).
+    size_t getNumberOfRunningActions() const;
 
     void pauseTarget(const Node* target);
     void resumeTarget(const Node* target);

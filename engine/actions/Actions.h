@@ -1,0 +1,20 @@
+#pragma once
+
+// Every action, for game code that builds animations.
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Fade.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/Jump.h"
+#include "engine/actions/Move.h"
+#include "engine/actions/Repeat.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Rotate.h"
+#include "engine/actions/Scale.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/actions/Tint.h"
