@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/actions/EaseCurves.h"
 #include "engine/base/RefPtr.h"
 
 namespace mv {
@@ -107,7 +108,8 @@ public:
     static Ease* create(ActionInterval* inner, float rate) requires(easeTakesRate(Kind)) {
         return make(inner, rate);
     }
-    static Ease* create(ActionInterval* inner, float period = 0.3f) requires(easeTakesPeriod(Kind)) {
+    static Ease* create(ActionInterval* inner,
+                        float period = ease::kDefaultElasticPeriod) requires(easeTakesPeriod(Kind)) {
         return make(inner, period);
     }
 

@@ -12,8 +12,8 @@ namespace mv {
 // so Sequence::create(a, b, nullptr) is a sequence of a and b; with no parts it is over at once.
 class Sequence : public SequentialAction {
 public:
-    template <typename... Parts>
-    requires(std::convertible_to<Parts, FiniteTimeAction*>&&...) static Sequence* create(Parts... parts) {
+    template <std::convertible_to<FiniteTimeAction*>... Parts>
+    static Sequence* create(Parts... parts) {
         return create(std::vector<FiniteTimeAction*>{static_cast<FiniteTimeAction*>(parts)...});
     }
     static Sequence* create(const std::vector<FiniteTimeAction*>& parts);

@@ -1,7 +1,5 @@
 #include "engine/actions/SequentialAction.h"
 
-#include <cmath>
-
 namespace mv {
 
 void SequentialAction::startWithTarget(Node* target) {

@@ -12,8 +12,8 @@ namespace mv {
 // own length with progress 1 exactly. Null parts are skipped.
 class Spawn : public ActionInterval {
 public:
-    template <typename... Parts>
-    requires(std::convertible_to<Parts, FiniteTimeAction*>&&...) static Spawn* create(Parts... parts) {
+    template <std::convertible_to<FiniteTimeAction*>... Parts>
+    static Spawn* create(Parts... parts) {
         return create(std::vector<FiniteTimeAction*>{static_cast<FiniteTimeAction*>(parts)...});
     }
     static Spawn* create(const std::vector<FiniteTimeAction*>& parts);

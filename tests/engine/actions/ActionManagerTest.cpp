@@ -33,6 +33,20 @@ TEST_F(ActionTest, RemovingWithoutCleanupPausesAndAddingAgainResumes) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionTest, ASceneCoveredByAPushedOneWaitsAndGoesOnFromThePop) {
+    Node* node = addNode();
+    int doneAt = 0;
+    node->runAction(Sequence::create(DelayTime::create(0.2f), CallFunc::create([&] { doneAt = frame; })));
+    step(3);
+    director.pushScene(Scene::create());
+    step(50);
+    EXPECT_EQ(doneAt, 0) << "paused under the pushed scene";
+    director.popScene();
+    int poppedAt = frame + 1;
+    step(20);
+    EXPECT_EQ(doneAt, poppedAt + 9 - 1) << "the 9 frames left count from the frame of the pop";
+}
+
 TEST_F(ActionTest, PauseAndResumeATarget) {
     Node* node = addNode();
     node->runAction(MoveBy::create(1.0f, {60, 0}));
