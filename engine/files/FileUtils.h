@@ -9,12 +9,21 @@ namespace mv {
 
 // Finds assets by relative, case-sensitive names through an ordered list of search paths, and
 // reads whole files. A relative search path (such as "res") is tried under every asset root in
-// turn (the build tree's generated assets, then the source tree's). A name that resolves nowhere
-// is logged once and reads as empty.
+// turn (the build tree's generated assets, then the source tree's); the roots themselves are
+// searched last. An absolute search path or an absolute name is taken as it is. A name that
+// resolves nowhere is logged once and reads as empty. A relative name whose ".." segments would
+// climb out of its search path is refused (logged, treated as missing).
+//
+// The asset roots default to the build's MARLOVEN_ASSET_ROOTS (':'-separated); the environment
+// variable of the same name replaces them when set. The search paths start as {"res"}.
+//
+// Configure it (roots, search paths, writable folder) on the main thread before loading;
+// lookups and reads may then run on any thread.
 class FileUtils {
 public:
     static FileUtils& getInstance();
-    // Replaces the process's instance (tests install one that counts or fakes reads).
+    // Replaces the process's instance (tests install one that counts or fakes reads); null puts
+    // a fresh default instance back.
     static void setInstance(std::unique_ptr<FileUtils> instance);
 
     FileUtils();
@@ -22,23 +31,29 @@ public:
     FileUtils(const FileUtils&) = delete;
     FileUtils& operator=(const FileUtils&) = delete;
 
+    // An empty list means the current folder is the one root.
     void setAssetRoots(std::vector<std::string> roots);
     const std::vector<std::string>& getAssetRoots() const;
 
+    // Adding a path that is already listed moves it to the front when `front`, else keeps it
+    // where it is: a path is never searched twice.
     void addSearchPath(std::string_view path, bool front = false);
     void setSearchPaths(std::vector<std::string> paths);
     const std::vector<std::string>& getSearchPaths() const;
 
-    // Full path of an asset, or "" when there is none. Absolute names are taken as they are.
+    // Full path of an asset, or "" (and the once-per-name log line) when there is none.
+    // Absolute names are taken as they are.
     std::string fullPathForFilename(std::string_view name) const;
+    // A quiet probe: never logs.
     bool isFileExist(std::string_view name) const;
 
     // Whole file by asset name (or absolute path); empty when missing or unreadable.
     std::string getStringFromFile(std::string_view name) const;
     std::vector<unsigned char> getDataFromFile(std::string_view name) const;
 
-    // The folder for saved data (the store, pictures the game writes); created on first use.
-    // Default: $XDG_DATA_HOME/marloven, else ~/.local/share/marloven.
+    // The folder for saved data (the store, pictures the game writes), ending in '/'; created on
+    // first use. Default: $XDG_DATA_HOME/marloven, else ~/.local/share/marloven. An empty folder
+    // given to setWritablePath puts the default back.
     void setWritablePath(std::string_view folder);
     std::string getWritablePath() const;
 
@@ -51,6 +66,10 @@ protected:
     virtual bool fileExists(const std::string& fullPath) const;
 
 private:
+    std::string resolve(std::string_view name) const;
+    bool readAsset(std::string_view name, std::string& out) const;
+    void reportOnce(std::string_view name, const char* what) const;
+
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };

@@ -10,15 +10,24 @@ namespace mv {
 // folder. Setters change memory; flush() writes a new file and renames it over the old one (with
 // fsync), so a crash leaves the old store or the new one, never a broken one. A missing file starts
 // empty; an unreadable one is moved aside, logged and replaced by an empty store. Reading a key
-// stored with another type gives the caller's default.
+// stored with another type gives the caller's default. Keys are case-sensitive.
+//
+// The file is JSON (shape documented in StoreFormat.h): {"format": "marloven-store", "version": 1,
+// "values": {"<key>": {"type": "bool"|"int"|"float"|"string", "value": ...}, ...}}. A garbled file
+// (not JSON, truncated, empty, another shape) is renamed to "<file>.corrupt-<millis>"; a file that
+// is sound but holds a few unreadable entries keeps its good values and a copy is put aside.
+//
+// Main thread only.
 class UserDefault {
 public:
     static UserDefault& getInstance();
-    // Forgets the instance, so the next getInstance() reads the file again (tests, a new data folder).
+    // Forgets the instance, so the next getInstance() reads the file again (tests, a new data
+    // folder). Changes not yet flushed are flushed first.
     static void destroyInstance();
 
     // Opens the store at an explicit file path.
     explicit UserDefault(std::string filePath);
+    // Flushes changes that were not flushed yet.
     ~UserDefault();
     UserDefault(const UserDefault&) = delete;
     UserDefault& operator=(const UserDefault&) = delete;
@@ -36,7 +45,9 @@ public:
     bool hasKey(std::string_view key) const;
     void deleteValueForKey(std::string_view key);
 
-    // False (and a log line) when the file could not be written; memory keeps the values.
+    // Writes the store when it changed since the last good flush (or its file is gone). False (and
+    // a log line) when the file could not be written; memory keeps the values and the next flush
+    // tries again.
     bool flush();
 
     const std::string& getFilePath() const;

@@ -1,0 +1,186 @@
+#include "engine/storage/StoreFormat.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace mv {
+namespace {
+
+constexpr const char* kFormatName = "marloven-store";
+constexpr int kVersion = 1;
+
+constexpr unsigned kParseFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseNanAndInfFlag;
+
+double shortestTextAsDouble(float value) {
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text - 1, value);
+    *result.ptr = '\0';
+    return std::strtod(text, nullptr);
+}
+
+// The file holds a float's shortest text, which the JSON reader turns into the nearest double.
+// Rounding that double to float is wrong for a few floats (the double lands next to a midpoint
+// between two floats), so the float whose own shortest text gives this very double wins.
+float floatFromStoredDouble(double stored) {
+    constexpr float kMax = std::numeric_limits<float>::max();
+    // Doubles between the largest float and the point where rounding reaches infinity (the
+    // shortest text of the largest float is one of them) stand for the largest float.
+    if (std::fabs(stored) > static_cast<double>(kMax))
+        return stored > 0 ? kMax : -kMax;
+    const float nearest = static_cast<float>(stored);
+    const float candidates[] = {nearest, std::nextafter(nearest, -std::numeric_limits<float>::infinity()),
+                                std::nextafter(nearest, std::numeric_limits<float>::infinity())};
+    for (float candidate : candidates) {
+        if (shortestTextAsDouble(candidate) == stored)
+            return candidate;
+    }
+    return nearest;
+}
+
+// True when the stored number is a float (or a NaN or infinity written as one) and not beyond
+// what a float can hold.
+bool fitsFloat(double stored) {
+    if (!std::isfinite(stored))
+        return true;
+    const double overflow = std::ldexp(2.0 - std::ldexp(1.0, -24), 127);
+    return std::fabs(stored) < overflow;
+}
+
+// A JSON string literal, quotes and escapes included.
+void appendJsonString(std::string& out, std::string_view text) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+    out.append(buffer.GetString(), buffer.GetSize());
+}
+
+void appendFloat(std::string& out, float value) {
+    if (std::isnan(value)) {
+        out += "NaN";
+    } else if (std::isinf(value)) {
+        out += value > 0 ? "Infinity" : "-Infinity";
+    } else if (value == 0 && std::signbit(value)) {
+        out += "-0.0";  // "-0" would read back as the integer 0
+    } else {
+        char text[64];
+        const auto result = std::to_chars(text, text + sizeof text, value);
+        out.append(text, result.ptr);
+    }
+}
+
+struct EntryWriter {
+    std::string& out;
+    void operator()(bool value) {
+        out += R"({"type": "bool", "value": )";
+        out += value ? "true" : "false";
+    }
+    void operator()(int value) {
+        out += R"({"type": "int", "value": )";
+        out += std::to_string(value);
+    }
+    void operator()(float value) {
+        out += R"({"type": "float", "value": )";
+        appendFloat(out, value);
+    }
+    void operator()(const std::string& value) {
+        out += R"({"type": "string", "value": )";
+        appendJsonString(out, value);
+    }
+};
+
+bool decodeEntry(const rapidjson::Value& entry, StoreValue& out) {
+    if (!entry.IsObject())
+        return false;
+    const auto type = entry.FindMember("type");
+    const auto value = entry.FindMember("value");
+    if (type == entry.MemberEnd() || value == entry.MemberEnd() || !type->value.IsString())
+        return false;
+    const std::string_view typeName(type->value.GetString(), type->value.GetStringLength());
+    const rapidjson::Value& v = value->value;
+    if (typeName == "bool" && v.IsBool()) {
+        out = v.GetBool();
+    } else if (typeName == "int" && v.IsInt()) {
+        out = v.GetInt();
+    } else if (typeName == "float" && v.IsNumber()) {
+        const double number = v.GetDouble();
+        if (!fitsFloat(number))
+            return false;
+        out = std::isfinite(number) ? floatFromStoredDouble(number) : static_cast<float>(number);
+    } else if (typeName == "string" && v.IsString()) {
+        out = std::string(v.GetString(), v.GetStringLength());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// One entry per line, so that a person can read the file and a diff of two saves is short.
+std::string encodeStore(const StoreValues& values) {
+    std::string out = "{\n  \"format\": ";
+    appendJsonString(out, kFormatName);
+    out += ",\n  \"version\": " + std::to_string(kVersion) + ",\n  \"values\": {";
+    const char* separator = "\n";
+    for (const auto& [key, value] : values) {
+        out += separator;
+        out += "    ";
+        appendJsonString(out, key);
+        out += ": ";
+        std::visit(EntryWriter{out}, value);
+        out += '}';
+        separator = ",\n";
+    }
+    out += values.empty() ? "}\n}\n" : "\n  }\n}\n";
+    return out;
+}
+
+DecodedStore decodeStore(std::string_view text) {
+    DecodedStore result;
+    rapidjson::Document document;
+    document.Parse<kParseFlags>(text.data(), text.size());
+    if (document.HasParseError()) {
+        result.error = "not valid JSON at offset " + std::to_string(document.GetErrorOffset()) + ": " +
+                       rapidjson::GetParseError_En(document.GetParseError());
+        return result;
+    }
+    if (!document.IsObject()) {
+        result.error = "the top level is not an object";
+        return result;
+    }
+    const auto format = document.FindMember("format");
+    if (format == document.MemberEnd() || !format->value.IsString() ||
+        std::string_view(format->value.GetString()) != kFormatName) {
+        result.error = std::string("\"format\" is not \"") + kFormatName + "\"";
+        return result;
+    }
+    const auto version = document.FindMember("version");
+    if (version == document.MemberEnd() || !version->value.IsInt() || version->value.GetInt() < 1) {
+        result.error = "\"version\" is not a positive integer";
+        return result;
+    }
+    const auto values = document.FindMember("values");
+    if (values == document.MemberEnd() || !values->value.IsObject()) {
+        result.error = "\"values\" is not an object";
+        return result;
+    }
+    for (const auto& member : values->value.GetObject()) {
+        std::string key(member.name.GetString(), member.name.GetStringLength());
+        StoreValue value;
+        if (decodeEntry(member.value, value))
+            result.values.insert_or_assign(std::move(key), std::move(value));
+        else
+            result.badEntries.push_back(std::move(key));
+    }
+    result.ok = true;
+    return result;
+}
+
+}  // namespace mv
