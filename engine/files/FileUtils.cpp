@@ -219,7 +219,9 @@ std::string FileUtils::resolve(std::string_view name) const {
 std::string FileUtils::fullPathForFilename(std::string_view name) const {
     std::string path = resolve(name);
     if (path.empty()) {
-        if (!isAbsolute(name) && climbsOut(name))
+        if (isAbsolute(name))
+            reportOnce(name, "does not exist");
+        else if (climbsOut(name))
             reportOnce(name, "climbs out of its search path with \"..\"; treated as missing");
         else
             reportOnce(name, "not found in the asset search paths");
