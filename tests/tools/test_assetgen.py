@@ -183,3 +183,27 @@ class PlaceholdersAndCheck(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class Families(unittest.TestCase):
+    def test_records_get_their_pictures_where_the_picture_table_puts_them(self):
+        ws = Workspace()
+        ws.write("t/square.svg", SQUARE)
+        ws.write("config/Images.json", json.dumps([{"ID": 7, "Path": "imgs/m/a.png"}, {"ID": 8, "Path": "imgs/m/b.png"},
+                                                   {"ID": 9, "Path": "imgs/m/c.png"}]), ws.src)
+        ws.write("config/DonutModel.json", json.dumps([{"ID": 3, "Icons": "{7,8,9}"}]), ws.src)
+        ws.write("config/Toy.json", json.dumps([{"ID": 1, "BigIcon": "imgs/toy/big.png"}]), ws.src)
+        ws.write("recipes/f.json", json.dumps({"kind": "families", "families": [
+            {"table": "config/DonutModel.json", "key": "Icons", "records": {"3": {"tint": 5}},
+             "positions": {"0": {"svg": "t/square.svg", "colour": "{tint}", "width": 4},
+                           "1-1": {"svg": "t/square.svg", "colour": "{position}", "width": 4}}},
+            {"table": "config/Toy.json", "key": "BigIcon", "paths": True,
+             "positions": {"0": {"svg": "t/square.svg", "colour": "{cycle}", "width": 4}}},
+            {"table": "config/NotWrittenYet.json", "key": "Icon", "positions": {"0": {"svg": "t/none.svg"}}}]}))
+        self.assertEqual(ws.build("recipes/f.json"), 0)
+        pixel = lambda rel: Image.open(ws.res / rel).convert("RGB").getpixel((2, 2))
+        self.assertEqual(pixel("imgs/m/a.png"), (150, 0x40, 0x80))  # the record's own colour 5
+        self.assertEqual(pixel("imgs/m/b.png"), (30, 0x40, 0x80))  # position 1 is colour 1
+        self.assertFalse((ws.res / "imgs/m/c.png").exists())  # no recipe: left to the placeholders
+        self.assertEqual(pixel("imgs/toy/big.png"), (30, 0x40, 0x80))
+        self.assertIn(str(ws.src / "config/DonutModel.json"), (ws.stamps / "r.d").read_text())
