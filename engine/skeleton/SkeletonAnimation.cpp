@@ -1,0 +1,224 @@
+#include "engine/skeleton/SkeletonAnimation.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
+#include "engine/skeleton/SkeletonDrawing.h"
+#include "engine/skeleton/SkeletonLoader.h"
+
+namespace mv {
+
+SkeletonAnimation* SkeletonAnimation::createWithFiles(const std::string& jsonFile,
+                                                      const std::string& atlasFile, float scale) {
+    auto* node = new SkeletonAnimation(jsonFile, atlasFile, scale);
+    if (node->init()) {
+        node->autorelease();
+        return node;
+    }
+    node->release();
+    return nullptr;
+}
+
+SkeletonAnimation* SkeletonAnimation::createWithData(std::shared_ptr<const SkeletonData> data) {
+    auto* node = new SkeletonAnimation(std::move(data));
+    if (node->init()) {
+        node->autorelease();
+        return node;
+    }
+    node->release();
+    return nullptr;
+}
+
+SkeletonAnimation::SkeletonAnimation(const std::string& jsonFile, const std::string& atlasFile, float scale)
+    : SkeletonAnimation(SkeletonLoader::load(jsonFile, atlasFile, scale)) {}
+
+SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data) : m_data(std::move(data)) {
+    if (!m_data)
+        return;
+    m_skeleton = std::make_unique<Skeleton>(m_data);
+    m_state = std::make_unique<AnimationState>(m_data);
+}
+
+// The state goes without ending its entries: nobody is told anything once the node is gone.
+SkeletonAnimation::~SkeletonAnimation() = default;
+
+bool SkeletonAnimation::init() {
+    if (!Node::init())
+        return false;
+    return m_skeleton != nullptr;
+}
+
+const Animation* SkeletonAnimation::findAnimationOrLog(std::string_view name, const char* operation) const {
+    if (!m_data)
+        return nullptr;
+    const Animation* animation = m_data->findAnimation(name);
+    if (!animation) {
+        logWarn("skeleton \"%s\": %s: no animation \"%.*s\"; the track is left as it was",
+                m_data->fileName.c_str(), operation, static_cast<int>(name.size()), name.data());
+    }
+    return animation;
+}
+
+TrackEntry* SkeletonAnimation::setAnimation(int trackIndex, std::string_view name, bool loop) {
+    const Animation* animation = findAnimationOrLog(name, "setAnimation");
+    if (!animation)
+        return nullptr;
+    RefPtr<SkeletonAnimation> keepAlive(this);
+    return m_state->setAnimation(trackIndex, *animation, loop);
+}
+
+TrackEntry* SkeletonAnimation::addAnimation(int trackIndex, std::string_view name, bool loop, float delay) {
+    const Animation* animation = findAnimationOrLog(name, "addAnimation");
+    if (!animation)
+        return nullptr;
+    return m_state->addAnimation(trackIndex, *animation, loop, delay);
+}
+
+TrackEntry* SkeletonAnimation::getCurrent(int trackIndex) const {
+    return m_state ? m_state->getCurrent(trackIndex) : nullptr;
+}
+
+std::string SkeletonAnimation::getCurrentAnimationName(int trackIndex) const {
+    TrackEntry* entry = getCurrent(trackIndex);
+    return entry ? entry->getAnimationName() : std::string();
+}
+
+void SkeletonAnimation::clearTrack(int trackIndex) {
+    if (!m_state)
+        return;
+    RefPtr<SkeletonAnimation> keepAlive(this);
+    m_state->clearTrack(trackIndex);
+}
+
+void SkeletonAnimation::clearTracks() {
+    if (!m_state)
+        return;
+    RefPtr<SkeletonAnimation> keepAlive(this);
+    m_state->clearTracks();
+}
+
+bool SkeletonAnimation::hasAnimation(std::string_view name) const {
+    return m_data && m_data->findAnimation(name) != nullptr;
+}
+
+void SkeletonAnimation::setTimeScale(float scale) {
+    if (m_state)
+        m_state->setTimeScale(scale);
+}
+
+float SkeletonAnimation::getTimeScale() const {
+    return m_state ? m_state->getTimeScale() : 1.0f;
+}
+
+void SkeletonAnimation::setStartListener(TrackListener listener) {
+    if (m_state)
+        m_state->listeners().start = std::move(listener);
+}
+
+void SkeletonAnimation::setEndListener(TrackListener listener) {
+    if (m_state)
+        m_state->listeners().end = std::move(listener);
+}
+
+void SkeletonAnimation::setCompleteListener(CompleteListener listener) {
+    if (m_state)
+        m_state->listeners().complete = std::move(listener);
+}
+
+void SkeletonAnimation::setEventListener(EventListener listener) {
+    if (m_state)
+        m_state->listeners().event = std::move(listener);
+}
+
+void SkeletonAnimation::setToSetupPose() {
+    if (m_skeleton)
+        m_skeleton->setToSetupPose();
+}
+
+void SkeletonAnimation::setBonesToSetupPose() {
+    if (m_skeleton)
+        m_skeleton->setBonesToSetupPose();
+}
+
+void SkeletonAnimation::setSlotsToSetupPose() {
+    if (m_skeleton)
+        m_skeleton->setSlotsToSetupPose();
+}
+
+bool SkeletonAnimation::setSkin(std::string_view skinName) {
+    if (!m_skeleton)
+        return false;
+    if (m_skeleton->setSkin(skinName))
+        return true;
+    logWarn("skeleton \"%s\": no skin \"%.*s\"", m_data->fileName.c_str(), static_cast<int>(skinName.size()),
+            skinName.data());
+    return false;
+}
+
+bool SkeletonAnimation::setAttachment(std::string_view slotName, std::string_view attachmentName) {
+    if (!m_skeleton)
+        return false;
+    int slot = m_data->findSlot(slotName);
+    if (slot >= 0 && m_skeleton->setAttachment(slot, attachmentName))
+        return true;
+    logWarn("skeleton \"%s\": no attachment \"%.*s\" in slot \"%.*s\"", m_data->fileName.c_str(),
+            static_cast<int>(attachmentName.size()), attachmentName.data(), static_cast<int>(slotName.size()),
+            slotName.data());
+    return false;
+}
+
+bool SkeletonAnimation::hasBone(std::string_view boneName) const {
+    return m_data && m_data->findBone(boneName) >= 0;
+}
+
+Vec2 SkeletonAnimation::getBoneWorldPosition(std::string_view boneName) const {
+    int bone = m_data ? m_data->findBone(boneName) : -1;
+    if (bone < 0) {
+        logWarn("skeleton \"%s\": no bone \"%.*s\"", m_data ? m_data->fileName.c_str() : "?",
+                static_cast<int>(boneName.size()), boneName.data());
+        return {};
+    }
+    const AffineTransform& world = m_skeleton->getBones()[static_cast<size_t>(bone)].world;
+    return {world.tx, world.ty};
+}
+
+std::vector<SkeletonQuad> SkeletonAnimation::collectQuads() const {
+    std::vector<SkeletonQuad> quads;
+    if (!m_skeleton)
+        return quads;
+    Color3B color = getDisplayedColor();
+    Color4F tint{color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, getDisplayedOpacity() / 255.0f};
+    collectSkeletonQuads(*m_skeleton, tint, quads, spriteFramePictureSize);
+    return quads;
+}
+
+void SkeletonAnimation::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void SkeletonAnimation::update(float dt) {
+    if (!m_state || m_paused)
+        return;
+    RefPtr<SkeletonAnimation> keepAlive(this);
+    m_state->update(dt, *m_skeleton);
+}
+
+void SkeletonAnimation::pause() {
+    Node::pause();
+    m_paused = true;
+    if (m_state)
+        m_state->halt();
+}
+
+void SkeletonAnimation::resume() {
+    Node::resume();
+    m_paused = false;
+}
+
+void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    if (!m_skeleton)
+        return;
+    drawSkeletonQuads(renderer, nodeToWorld, collectQuads(), m_data->atlas.get());
+}
+
+}  // namespace mv

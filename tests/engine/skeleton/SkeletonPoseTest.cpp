@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "SkeletonFixture.h"
+
+namespace mv {
+namespace {
+
+using SkeletonPose = test::SkeletonTest;
+
+void expectNear(Vec2 actual, Vec2 expected, const char* what) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f) << what;
+}
+
+TEST_F(SkeletonPose, BoneWorldPositionFollowsScaledAndRotatedParents) {
+    // The body bone sits at y 10 with scale 2; the hand is at (10, 5) on it.
+    struct Case {
+        float dataScale;
+        Vec2 hand;
+    };
+    for (Case c : {Case{1.0f, {20, 20}}, Case{0.5f, {10, 10}}}) {
+        SkeletonAnimation* girl = makeGirl(c.dataScale);
+        ASSERT_NE(girl, nullptr);
+        expectNear(girl->getBoneWorldPosition("hand"), c.hand, "setup pose");
+    }
+    SkeletonAnimation* girl = makeGirl();
+    girl->setAnimation(0, "haqi", false);  // turns the body 90 degrees counter-clockwise over 1 s
+    driver.step(60);
+    expectNear(girl->getBoneWorldPosition("hand"), {-10, 30}, "after the turn");
+    EXPECT_TRUE(girl->hasBone("hand"));
+    expectNear(girl->getBoneWorldPosition("tail"), {0, 0}, "unknown bone");
+    EXPECT_TRUE(logged("\"tail\""));
+}
+
+TEST_F(SkeletonPose, SetupPoseAfterAStop) {
+    SkeletonAnimation* girl = makeGirl();
+    girl->setAnimation(0, "haqi", false);
+    girl->setAnimation(1, "jump", true);
+    driver.step(40);
+    girl->clearTracks();
+    girl->setToSetupPose();
+    driver.step(30);
+    const Skeleton& skeleton = *girl->getSkeleton();
+    EXPECT_EQ(skeleton.getBones()[1].rotation, 0.0f);
+    EXPECT_EQ(skeleton.getBones()[2].scaleX, 1.0f);
+    EXPECT_EQ(skeleton.getSlots()[1].attachment->name, "hand");
+    EXPECT_FLOAT_EQ(skeleton.getSlots()[1].color.a, 128 / 255.0f);
+    expectNear(girl->getBoneWorldPosition("hand"), {20, 20}, "setup pose");
+}
+
+TEST_F(SkeletonPose, SteppedLinearAttachmentAndColourKeys) {
+    SkeletonAnimation* girl = makeGirl();
+    girl->setAnimation(0, "jump", true);
+    const Skeleton& skeleton = *girl->getSkeleton();
+    const Bone& hand = skeleton.getBones()[2];
+    const Slot& handSlot = skeleton.getSlots()[1];
+
+    driver.step(14);  // 0.233 s
+    EXPECT_EQ(hand.rotation, 0.0f) << "a stepped key holds until the next key";
+    EXPECT_EQ(handSlot.attachment->name, "hand") << "before its first key the slot is left as it is";
+    driver.step(1);  // 0.25 s
+    EXPECT_EQ(handSlot.attachment->name, "fist");
+    driver.step(15);  // 0.5 s
+    EXPECT_EQ(hand.rotation, 45.0f);
+    EXPECT_EQ(handSlot.attachment, nullptr) << "a null key empties the slot";
+    EXPECT_NEAR(hand.scaleX, 2.0f, 1e-4f);
+    EXPECT_NEAR(hand.scaleY, 1.5f, 1e-4f);
+    EXPECT_NEAR(handSlot.color.r, 0.5f, 1e-4f);
+    EXPECT_NEAR(handSlot.color.a, 0.5f, 1e-4f);
+}
+
+TEST_F(SkeletonPose, SkinsSwapAttachmentsOfTheSameName) {
+    SkeletonAnimation* girl = makeGirl();
+    EXPECT_EQ(girl->getSkeleton()->getSlots()[0].attachment->picture, "body");
+    EXPECT_TRUE(girl->setSkin("red"));
+    EXPECT_EQ(girl->getSkeleton()->getSlots()[0].attachment->picture, "body_red");
+    EXPECT_EQ(girl->getSkeleton()->getSlots()[1].attachment->name, "hand") << "the default skin fills in";
+    EXPECT_FALSE(girl->setSkin("blue"));
+    EXPECT_TRUE(logged("\"blue\""));
+    EXPECT_EQ(girl->getSkeleton()->getSlots()[0].attachment->picture, "body_red");
+}
+
+TEST_F(SkeletonPose, PicturesCarryTheNodeColourAndOpacityAndTrimming) {
+    SkeletonAnimation* girl = makeGirl();
+    girl->setOpacity(51);
+    girl->setColor({255, 0, 255});
+    std::vector<SkeletonQuad> quads = girl->collectQuads();
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads[0].attachment->name, "body") << "draw order";
+    expectNear(quads[0].corners[0], {-20, -20}, "body bottom-left");
+    expectNear(quads[0].corners[2], {20, 40}, "body top-right");
+    EXPECT_FLOAT_EQ(quads[0].color.a, 0.2f);
+    EXPECT_FLOAT_EQ(quads[0].color.g, 0.0f);
+    // The hand picture was trimmed from 14 x 14 to 10 x 10 at (2, 2): only the kept part is drawn.
+    expectNear(quads[1].corners[0], {10, 10}, "hand bottom-left");
+    expectNear(quads[1].corners[2], {30, 30}, "hand top-right");
+    EXPECT_NEAR(quads[1].color.a, 0.2f * 128 / 255.0f, 1e-6f);
+
+    girl->setAttachment("hand", "");
+    EXPECT_EQ(girl->collectQuads().size(), 1u) << "an empty slot draws nothing";
+}
+
+}  // namespace
+}  // namespace mv
