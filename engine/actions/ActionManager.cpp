@@ -11,6 +11,8 @@ namespace mv {
 
 // Removals asked for while actions step only mark the element (and stop its action at once); the
 // lists are compacted when the frame's stepping is over, so indices stay valid during callbacks.
+// Outside the stepping a removal compacts just its target's list; targets left without actions are
+// dropped from the lookup at once and from the step order at the end of the next frame.
 struct ActionManager::Impl {
     struct Element {
         RefPtr<Action> action;
@@ -18,7 +20,7 @@ struct ActionManager::Impl {
         bool removed = false;
     };
     struct Entry {
-        Node* target = nullptr;
+        Node* target = nullptr;  // not to be touched once the entry is removed: the node may be gone
         bool paused = false;
         bool removed = false;
         std::vector<Element> actions;
@@ -60,26 +62,37 @@ struct ActionManager::Impl {
         byTarget.erase(entry.target);
         for (Element& element : entry.actions)
             retire(element);
-        compact();
+        compact(entry);
     }
 
-    void compact() {
+    // Moves the removed elements' actions out of the list; the caller releases them once every list
+    // is consistent again, because releasing an action can destroy what it holds (a call that
+    // captured a node) and that node's destructor comes back here.
+    void takeRemoved(Entry& entry, std::vector<RefPtr<Action>>& released) {
+        for (Element& element : entry.actions) {
+            if (element.removed)
+                released.push_back(std::move(element.action));
+        }
+        std::erase_if(entry.actions, [](const Element& e) { return e.removed; });
+        if (entry.actions.empty() && !entry.removed) {
+            entry.removed = true;
+            byTarget.erase(entry.target);
+        }
+    }
+
+    void compact(Entry& entry) {
         if (updating)
             return;
-        // Releasing an action can destroy what it holds (a call capturing a node), and that node's
-        // destructor comes back here: release only once the lists are consistent again.
         std::vector<RefPtr<Action>> released;
-        for (auto& entry : entries) {
-            for (Element& element : entry->actions) {
-                if (element.removed)
-                    released.push_back(std::move(element.action));
-            }
-            std::erase_if(entry->actions, [](const Element& e) { return e.removed; });
-            if (entry->actions.empty() && !entry->removed) {
-                entry->removed = true;
-                byTarget.erase(entry->target);
-            }
-        }
+        takeRemoved(entry, released);
+    }
+
+    void compactAll() {
+        if (updating)
+            return;
+        std::vector<RefPtr<Action>> released;
+        for (auto& entry : entries)
+            takeRemoved(*entry, released);
         std::erase_if(entries, [](const auto& e) { return e->removed; });
     }
 
@@ -128,7 +141,7 @@ void ActionManager::removeAllActions() {
         for (auto& element : entry->actions)
             Impl::retire(element);
     }
-    m_impl->compact();
+    m_impl->compactAll();
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
@@ -149,7 +162,7 @@ void ActionManager::removeAction(Action* action) {
             break;
         }
     }
-    m_impl->compact();
+    m_impl->compact(*entry);
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
@@ -167,7 +180,7 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
             break;
         }
     }
-    m_impl->compact();
+    m_impl->compact(*entry);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
@@ -182,7 +195,7 @@ void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
         if (!element.removed && element.action->getTag() == tag)
             Impl::retire(element);
     }
-    m_impl->compact();
+    m_impl->compact(*entry);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -209,8 +222,8 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
 size_t ActionManager::getNumberOfRunningActions() const {
     size_t count = 0;
     for (const auto& entry : m_impl->entries) {
-        if (!entry->removed)
-            count += getNumberOfRunningActionsInTarget(entry->target);
+        for (const auto& element : entry->actions)
+            count += element.removed ? 0 : 1;
     }
     return count;
 }
@@ -241,7 +254,7 @@ void ActionManager::update(float dt) {
             impl.step(*entry, dt);
     }
     impl.updating = false;
-    impl.compact();
+    impl.compactAll();
 }
 
 }  // namespace mv
