@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 
 namespace mv {
+
 Show* Show::create() {
     return detail::autoreleased(new (std::nothrow) Show());
 }
