@@ -1,0 +1,82 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+
+#include "engine/base/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderDevice.h"
+
+namespace mv {
+
+Texture* Texture::create(const Image& image) {
+    if (image.isEmpty()) {
+        logWarn("Texture: empty image");
+        return nullptr;
+    }
+    RenderDevice& device = RenderDevice::getInstance();
+    if (!device.ensureOpen())
+        return nullptr;
+    SDL_Texture* native = SDL_CreateTexture(device.getNativeRenderer(), SDL_PIXELFORMAT_RGBA32,
+                                            SDL_TEXTUREACCESS_STATIC, image.getWidth(), image.getHeight());
+    if (!native) {
+        logError("Texture: %d x %d picture refused by the device: %s", image.getWidth(), image.getHeight(),
+                 SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(native, nullptr, image.getData(), image.getWidth() * 4);
+    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+    auto* texture = new Texture();
+    texture->m_native = native;
+    texture->m_width = image.getWidth();
+    texture->m_height = image.getHeight();
+    device.registerTexture(texture);
+    texture->autorelease();
+    return texture;
+}
+
+Texture* Texture::createRenderTarget(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        logWarn("Texture: render target of %d x %d refused", width, height);
+        return nullptr;
+    }
+    RenderDevice& device = RenderDevice::getInstance();
+    if (!device.ensureOpen())
+        return nullptr;
+    SDL_Texture* native = device.createTargetTexture(width, height);
+    if (!native)
+        return nullptr;
+    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+    auto* texture = new Texture();
+    texture->m_native = native;
+    texture->m_width = width;
+    texture->m_height = height;
+    texture->m_premultiplied = true;
+    texture->m_renderTarget = true;
+    device.registerTexture(texture);
+    texture->autorelease();
+    return texture;
+}
+
+Texture::~Texture() {
+    RenderDevice::getInstance().unregisterTexture(this);
+    if (m_native)
+        SDL_DestroyTexture(m_native);
+}
+
+void Texture::dropNativeHandle() {
+    if (m_native)
+        SDL_DestroyTexture(m_native);
+    m_native = nullptr;
+}
+
+void Texture::setAntiAliasTexParameters() {
+    if (m_native)
+        SDL_SetTextureScaleMode(m_native, SDL_ScaleModeLinear);
+}
+
+void Texture::setAliasTexParameters() {
+    if (m_native)
+        SDL_SetTextureScaleMode(m_native, SDL_ScaleModeNearest);
+}
+
+}  // namespace mv

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+struct SDL_Texture;
+
+namespace mv {
+
+class Image;
+
+// A picture on the drawing device. Pictures loaded from files keep straight alpha; render targets
+// hold premultiplied colour (what drawing "over" a transparent picture gives). Textures are made
+// on the main thread; the drawing device is opened headless on first use when no window opened it.
+class Texture : public Ref {
+public:
+    // Auto-released; null (and a log line) when the image is empty or no device can be opened.
+    static Texture* create(const Image& image);
+    // A transparent picture that can be drawn into; auto-released or null.
+    static Texture* createRenderTarget(int width, int height);
+
+    ~Texture() override;
+
+    int getPixelsWide() const { return m_width; }
+    int getPixelsHigh() const { return m_height; }
+    Size getContentSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
+    bool hasPremultipliedAlpha() const { return m_premultiplied; }
+    bool isRenderTarget() const { return m_renderTarget; }
+
+    // Smooth (the default) or nearest-pixel sampling when scaled.
+    void setAntiAliasTexParameters();
+    void setAliasTexParameters();
+
+    // The file the texture cache loaded it from ("" for made ones).
+    const std::string& getPath() const { return m_path; }
+    void setPath(std::string path) { m_path = std::move(path); }
+
+    // Backend handle; null once the device has closed.
+    SDL_Texture* getNativeHandle() const { return m_native; }
+
+private:
+    friend class RenderDevice;
+    Texture() = default;
+    void dropNativeHandle();
+
+    SDL_Texture* m_native = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+    bool m_premultiplied = false;
+    bool m_renderTarget = false;
+    std::string m_path;
+};
+
+}  // namespace mv
