@@ -207,6 +207,7 @@ void Director::reset() {
     AutoreleasePool::current().drain();
     m_scheduler->unscheduleAll();
     m_actionManager->removeAllActions();
+    m_eventDispatcher->removeAllEventListeners();
     m_eventDispatcher->setEnabled(true);
     m_quitRequested = false;
     m_animating = true;

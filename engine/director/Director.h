@@ -87,8 +87,8 @@ public:
     ActionManager& getActionManager() const { return *m_actionManager; }
     EventDispatcher& getEventDispatcher() const { return *m_eventDispatcher; }
 
-    // Ends every scene (with their exit and cleanup) and forgets them; timers, actions and
-    // listeners of the old scenes go with them. Used between tests and at program exit.
+    // Ends every scene (with their exit and cleanup) and forgets them; every timer, action and
+    // event listener goes with them. Used between tests and at program exit.
     void reset();
 
 private:

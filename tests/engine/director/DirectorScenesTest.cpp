@@ -13,8 +13,8 @@ using Journal = std::vector<std::string>;
 
 class DirectorScenes : public testing::Test {
 protected:
+    Journal journal;  // outlives the driver, whose teardown still writes to it
     HeadlessDriver driver;
-    Journal journal;
     Director& director = Director::getInstance();
 };
 

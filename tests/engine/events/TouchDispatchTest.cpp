@@ -22,9 +22,9 @@ struct TouchProbe {
 
 class TouchDispatch : public testing::Test {
 protected:
+    std::string log;  // outlives the driver
     HeadlessDriver driver;
     Scene* scene = nullptr;
-    std::string log;
     EventDispatcher& dispatcher = Director::getInstance().getEventDispatcher();
 
     void SetUp() override {

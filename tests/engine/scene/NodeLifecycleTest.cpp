@@ -14,8 +14,8 @@ using Journal = std::vector<std::string>;
 
 class NodeLifecycle : public testing::Test {
 protected:
+    Journal journal;  // outlives the driver, whose teardown still writes to it
     HeadlessDriver driver;
-    Journal journal;
     ProbeScene* scene = nullptr;
 
     void SetUp() override {
@@ -41,7 +41,7 @@ TEST_F(NodeLifecycle, RemovingExitsThenCleansUp) {
     journal.clear();
     RefPtr<Node> keep(parent);
     parent->removeFromParent();
-    EXPECT_EQ(journal, (Journal{"p:exitStart", "c:exitStart", "c:exit", "p:exit", "p:cleanup", "c:cleanup"}));
+    EXPECT_EQ(journal, (Journal{"p:exitStart", "c:exitStart", "p:exit", "c:exit", "p:cleanup", "c:cleanup"}));
     EXPECT_FALSE(parent->isRunning());
 }
 

@@ -48,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Positive rotation is clockwise: +x of the node points down the parent's y.
         TransformCase{"rotate 90 clockwise", {0, 0}, {0, 0}, 1, 1, 90, {10, 0}, {0, -10}},
         TransformCase{"rotate about anchor", {50, 50}, {0.5f, 0.5f}, 1, 1, 180, {100, 50}, {0, 25}}),
-    [](const auto& info) {
-        std::string name = info.param.what;
+    [](const auto& p) {
+        std::string name = p.param.what;
         for (char& ch : name) {
             if (ch == ' ')
                 ch = '_';

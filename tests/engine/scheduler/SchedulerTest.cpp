@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TimerCase{"interval_with_two_repeats", 0.25f, 2, 0, 60, {15, 30, 45}},
                     TimerCase{"delay_then_interval", 0.5f, 1, 0.1f, 60, {6, 36}},
                     TimerCase{"one_second_forever", 1.0f, Scheduler::kRepeatForever, 0, 180, {60, 120, 180}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& p) { return std::string(p.param.what); });
 
 TEST_F(SchedulerTiming, HalfSecondFiresOnTheThirtiethStepEveryTime) {
     for (int round = 0; round < 20; ++round) {

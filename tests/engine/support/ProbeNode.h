@@ -8,7 +8,8 @@
 
 namespace mv::test {
 
-// Records its life-cycle calls as "<name>:<hook>" lines in a shared journal.
+// Records its life-cycle calls as "<name>:<hook>" lines in a shared journal, at the moment the
+// engine calls each hook.
 template <typename Base>
 class Probe : public Base {
 public:
@@ -20,24 +21,24 @@ public:
     }
 
     void onEnter() override {
-        Base::onEnter();
         note("enter");
+        Base::onEnter();
     }
     void onEnterTransitionDidFinish() override {
-        Base::onEnterTransitionDidFinish();
         note("enterDone");
+        Base::onEnterTransitionDidFinish();
     }
     void onExitTransitionDidStart() override {
-        Base::onExitTransitionDidStart();
         note("exitStart");
+        Base::onExitTransitionDidStart();
     }
     void onExit() override {
-        Base::onExit();
         note("exit");
+        Base::onExit();
     }
     void cleanup() override {
-        Base::cleanup();
         note("cleanup");
+        Base::cleanup();
     }
 
 private:
