@@ -11,7 +11,8 @@ namespace mv {
 // instant parts (calls, shows, zero delays) runs in one step, in order. Every part except the last
 // is finished with progress 1 exactly; the last one gets the raw progress, which easings may carry
 // past 1. Parts that are over stay over: when an easing swings back, the current part gets a
-// progress below 0 instead of an earlier part being replayed.
+// progress below 0 instead of an earlier part being replayed, and a curve that passes the end early
+// (elastic out) ends the parts there.
 class SequentialAction : public ActionInterval {
 public:
     void startWithTarget(Node* target) override;

@@ -1,4 +1,5 @@
 #include <functional>
+#include <string>
 
 #include "ActionTestSupport.h"
 
@@ -233,6 +234,22 @@ TEST_F(ActionTest, RepeatForeverKeepsTheBeat) {
     node->runAction(RepeatForever::create(Sequence::create(CallFunc::create([&] { ++perFrame; }))));
     step(5);
     EXPECT_EQ(perFrame, 5) << "an iteration of length 0 runs once a frame";
+}
+
+TEST_F(ActionTest, AnEasedSequenceSwingsWithoutReplayingItsParts) {
+    // Elastic and back curves run past the ends and back: every call still runs once, in order (the
+    // elastic curve passes its end early, and its parts end then), and the node lands where the
+    // parts say.
+    Node* node = addNode();
+    std::string calls;
+    auto mark = [&calls](char name) { return CallFunc::create([&calls, name] { calls += name; }); };
+    node->runAction(EaseElasticOut::create(Sequence::create(
+        mark('a'), MoveBy::create(0.5f, {100, 0}), mark('b'), MoveBy::create(0.5f, {0, 50}), mark('c'))));
+    node->runAction(EaseBackIn::create(Sequence::create(ScaleTo::create(0.5f, 3), mark('d'))));
+    EXPECT_EQ(stepsUntilIdle(*node), 60);
+    EXPECT_EQ(calls, "abcd");
+    EXPECT_EQ(node->getPosition(), Vec2(110, 70));
+    EXPECT_EQ(node->getScale(), 3.0f);
 }
 
 }  // namespace
