@@ -23,10 +23,10 @@ public:
     bool contains(std::string_view key) const { return find(key) != nullptr; }
     void set(std::string key, PlistValue value);
 
-    std::size_t size() const { return m_entries.size(); }
-    bool empty() const { return m_entries.empty(); }
-    const_iterator begin() const { return m_entries.begin(); }
-    const_iterator end() const { return m_entries.end(); }
+    std::size_t size() const;
+    bool empty() const;
+    const_iterator begin() const;
+    const_iterator end() const;
 
 private:
     std::vector<Entry> m_entries;
@@ -81,5 +81,19 @@ private:
     // Alternatives in the order of Type.
     std::variant<std::monostate, bool, double, std::string, PlistArray, PlistDict> m_value;
 };
+
+// Defined here, where an entry's value is a complete type.
+inline std::size_t PlistDict::size() const {
+    return m_entries.size();
+}
+inline bool PlistDict::empty() const {
+    return m_entries.empty();
+}
+inline PlistDict::const_iterator PlistDict::begin() const {
+    return m_entries.begin();
+}
+inline PlistDict::const_iterator PlistDict::end() const {
+    return m_entries.end();
+}
 
 }  // namespace mv

@@ -95,15 +95,21 @@ struct EntryWriter {
     }
 };
 
+// The member's value, or null when the object has no such member.
+const rapidjson::Value* findMember(const rapidjson::Value& object, const char* name) {
+    rapidjson::Value::ConstMemberIterator found = object.FindMember(name);
+    return found == object.MemberEnd() ? nullptr : &found->value;
+}
+
 bool decodeEntry(const rapidjson::Value& entry, StoreValue& out) {
     if (!entry.IsObject())
         return false;
-    const auto type = entry.FindMember("type");
-    const auto value = entry.FindMember("value");
-    if (type == entry.MemberEnd() || value == entry.MemberEnd() || !type->value.IsString())
+    const rapidjson::Value* type = findMember(entry, "type");
+    const rapidjson::Value* value = findMember(entry, "value");
+    if (!type || !value || !type->IsString())
         return false;
-    const std::string_view typeName(type->value.GetString(), type->value.GetStringLength());
-    const rapidjson::Value& v = value->value;
+    const std::string_view typeName(type->GetString(), type->GetStringLength());
+    const rapidjson::Value& v = *value;
     if (typeName == "bool" && v.IsBool()) {
         out = v.GetBool();
     } else if (typeName == "int" && v.IsInt()) {
@@ -151,30 +157,31 @@ DecodedStore decodeStore(std::string_view text) {
                        rapidjson::GetParseError_En(document.GetParseError());
         return result;
     }
-    if (!document.IsObject()) {
+    const rapidjson::Value& root = document;
+    if (!root.IsObject()) {
         result.error = "the top level is not an object";
         return result;
     }
-    const auto format = document.FindMember("format");
-    if (format == document.MemberEnd() || !format->value.IsString() ||
-        std::string_view(format->value.GetString()) != kFormatName) {
+    const rapidjson::Value* format = findMember(root, "format");
+    if (!format || !format->IsString() || std::string_view(format->GetString()) != kFormatName) {
         result.error = std::string("\"format\" is not \"") + kFormatName + "\"";
         return result;
     }
-    const auto version = document.FindMember("version");
-    if (version == document.MemberEnd() || !version->value.IsInt() || version->value.GetInt() < 1) {
+    const rapidjson::Value* version = findMember(root, "version");
+    if (!version || !version->IsInt() || version->GetInt() < 1) {
         result.error = "\"version\" is not a positive integer";
         return result;
     }
-    const auto values = document.FindMember("values");
-    if (values == document.MemberEnd() || !values->value.IsObject()) {
+    const rapidjson::Value* values = findMember(root, "values");
+    if (!values || !values->IsObject()) {
         result.error = "\"values\" is not an object";
         return result;
     }
-    for (const auto& member : values->value.GetObject()) {
-        std::string key(member.name.GetString(), member.name.GetStringLength());
+    for (rapidjson::Value::ConstMemberIterator member = values->MemberBegin(); member != values->MemberEnd();
+         ++member) {
+        std::string key(member->name.GetString(), member->name.GetStringLength());
         StoreValue value;
-        if (decodeEntry(member.value, value))
+        if (decodeEntry(member->value, value))
             result.values.insert_or_assign(std::move(key), std::move(value));
         else
             result.badEntries.push_back(std::move(key));
