@@ -38,7 +38,9 @@ bool AutoreleasePool::contains(const Ref* object) const {
 
 AutoreleasePool& AutoreleasePool::current() {
     if (!g_innermost) {
-        static AutoreleasePool processPool;  // registers itself as the innermost pool
+        // Never destroyed: objects released at exit (the director's scenes) still find a pool.
+        static AutoreleasePool* processPool = new AutoreleasePool();  // registers itself as innermost
+        (void)processPool;
     }
     return *g_innermost;
 }

@@ -353,7 +353,7 @@ void Node::cleanup() {
 Action* Node::runAction(Action* action) {
     if (!action)
         return nullptr;
-    actionManager().addAction(action, this, !m_running);
+    actionManager().addAction(action, this, !m_running || m_paused);
     return action;
 }
 
@@ -379,7 +379,7 @@ size_t Node::getNumberOfRunningActions() const {
 // ---- timers
 
 void Node::scheduleUpdate() {
-    scheduler().scheduleUpdate([this](float dt) { update(dt); }, this, 0, !m_running);
+    scheduler().scheduleUpdate([this](float dt) { update(dt); }, this, 0, !m_running || m_paused);
 }
 
 void Node::unscheduleUpdate() {
@@ -398,11 +398,11 @@ void Node::schedule(TimerCallback callback, float interval, std::string_view key
 
 void Node::schedule(TimerCallback callback, float interval, unsigned repeat, float delay,
                     std::string_view key) {
-    scheduler().schedule(std::move(callback), this, interval, repeat, delay, !m_running, key);
+    scheduler().schedule(std::move(callback), this, interval, repeat, delay, !m_running || m_paused, key);
 }
 
 void Node::scheduleOnce(TimerCallback callback, float delay, std::string_view key) {
-    scheduler().schedule(std::move(callback), this, 0.0f, 0, delay, !m_running, key);
+    scheduler().schedule(std::move(callback), this, 0.0f, 0, delay, !m_running || m_paused, key);
 }
 
 void Node::unschedule(std::string_view key) {
@@ -418,11 +418,13 @@ bool Node::isScheduled(std::string_view key) const {
 }
 
 void Node::pause() {
+    m_paused = true;
     scheduler().pauseTarget(this);
     actionManager().pauseTarget(this);
 }
 
 void Node::resume() {
+    m_paused = false;
     scheduler().resumeTarget(this);
     actionManager().resumeTarget(this);
 }

@@ -179,9 +179,12 @@ public:
     void unscheduleAllCallbacks();
     bool isScheduled(std::string_view key) const;
 
-    // Pauses this node's timers, actions and update (not its children's); listeners keep working.
+    // Pauses this node's timers, actions and update (not its children's), including those started
+    // later, until resume(); listeners keep working. Leaving the stage pauses too, and entering it
+    // resumes.
     virtual void pause();
     virtual void resume();
+    bool isPaused() const { return m_paused; }
 
     // ---- drawing
     // Visits the subtree in drawing order: children with negative z, this node, the other children.
@@ -226,6 +229,7 @@ private:
     bool m_cascadeColor = false;
 
     bool m_running = false;
+    bool m_paused = false;
 };
 
 }  // namespace mv

@@ -116,6 +116,17 @@ TEST_F(SchedulerTiming, PauseFreezesAndResumeContinues) {
     EXPECT_EQ(hits, 1) << "time before the pause still counts";
 }
 
+TEST_F(SchedulerTiming, TimersStartedOnAPausedNodeWaitForResume) {
+    int hits = 0;
+    node->pause();
+    node->schedule([&](float) { ++hits; }, 0, "late");
+    driver.step(3);
+    EXPECT_EQ(hits, 0);
+    node->resume();
+    driver.step();
+    EXPECT_EQ(hits, 1);
+}
+
 TEST_F(SchedulerTiming, UnscheduleInsideOwnCallbackAndOthers) {
     int a = 0, b = 0;
     node->schedule(
