@@ -13,7 +13,7 @@ constexpr double kNever = std::numeric_limits<double>::infinity();
 
 // Calls a copy, so that a listener may replace itself while it runs.
 template <typename Function, typename... Args>
-void invoke(const Function& function, Args&&... args) {
+void callIfSet(const Function& function, Args&&... args) {
     if (!function)
         return;
     Function copy = function;
@@ -246,8 +246,8 @@ bool AnimationState::passTime(TrackEntry& entry, double from, double to, bool in
 
 void AnimationState::fireStart(TrackEntry& entry) {
     RefPtr<TrackEntry> keep(&entry);
-    invoke(entry.m_onStart, entry);
-    invoke(m_listeners.start, entry.m_trackIndex);
+    callIfSet(entry.m_onStart, entry);
+    callIfSet(m_listeners.start, entry.m_trackIndex);
 }
 
 void AnimationState::fireEnd(TrackEntry& entry) {
@@ -255,8 +255,8 @@ void AnimationState::fireEnd(TrackEntry& entry) {
         return;
     entry.m_ended = true;
     RefPtr<TrackEntry> keep(&entry);
-    invoke(entry.m_onEnd, entry);
-    invoke(m_listeners.end, entry.m_trackIndex);
+    callIfSet(entry.m_onEnd, entry);
+    callIfSet(m_listeners.end, entry.m_trackIndex);
     // An ended entry hears nothing more; dropping the closures also frees what they hold.
     entry.m_onStart = nullptr;
     entry.m_onEnd = nullptr;
@@ -266,14 +266,14 @@ void AnimationState::fireEnd(TrackEntry& entry) {
 
 void AnimationState::fireComplete(TrackEntry& entry, int loopCount) {
     RefPtr<TrackEntry> keep(&entry);
-    invoke(entry.m_onComplete, entry, loopCount);
-    invoke(m_listeners.complete, entry.m_trackIndex, loopCount);
+    callIfSet(entry.m_onComplete, entry, loopCount);
+    callIfSet(m_listeners.complete, entry.m_trackIndex, loopCount);
 }
 
 void AnimationState::fireEvent(TrackEntry& entry, const SkeletonEvent& event) {
     RefPtr<TrackEntry> keep(&entry);
-    invoke(entry.m_onEvent, entry, event);
-    invoke(m_listeners.event, entry.m_trackIndex, event);
+    callIfSet(entry.m_onEvent, entry, event);
+    callIfSet(m_listeners.event, entry.m_trackIndex, event);
 }
 
 }  // namespace mv

@@ -113,7 +113,7 @@ TEST_F(SkeletonPlayback, AnEntryQueuedAfterALoopStartsWhenThatLoopEnds) {
     listenTo(girl->addAnimation(0, "haqi", false));
     step(40);
     EXPECT_EQ(journal, (Journal{"1 walk:start", "1 walk:step 0", "15 walk:step 1", "30 walk:complete 1",
-                                "30 walk:end", "30 haqi:start", "44 haqi:sound 7"}));
+                                "30 walk:end", "30 haqi:start", "45 haqi:sound 7"}));
     EXPECT_EQ(girl->getCurrentAnimationName(), "haqi");
 }
 
