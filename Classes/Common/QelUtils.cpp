@@ -7,6 +7,7 @@
 #include <ctime>
 #include <limits>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
 namespace qel {
@@ -118,7 +119,7 @@ bool QelUtils::isListTextWithinLimit(const std::string& text) {
 }
 
 std::string QelUtils::getcurrTime() {
-    std::time_t now = std::time(nullptr);
+    std::time_t now = static_cast<std::time_t>(mv::wallClockSeconds());
     std::tm local{};
     localtime_r(&now, &local);
     char buffer[64];
