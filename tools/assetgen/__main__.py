@@ -22,6 +22,8 @@ BUILDERS = {
     "font": ("fonts", "build"),
     "rigs": ("rigs", "build"),
     "families": ("families", "build"),
+    "humanoid": ("humanoid", "build"),
+    "objects": ("object_rigs", "build"),
 }
 
 

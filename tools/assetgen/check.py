@@ -36,7 +36,11 @@ def run(ctx, stamps_dir, strict_list=None):
     refs, _ = references.collect(roots)
     resolver = Resolver(roots)
     broken = [r for r in refs if r.kind == "broken"]
-    unresolved = [r for r in refs if r.kind != "broken" and not resolver.resolves(r.name)]
+    missing = [r for r in refs if r.kind != "broken" and not resolver.resolves(r.name)]
+    # Layouts are written by the screens' authors, screen by screen: a layout not written yet is
+    # listed, every other kind of asset must resolve.
+    unresolved = [r for r in missing if r.kind != "layout"]
+    layouts = sorted({r.name for r in missing if r.kind == "layout"})
     placeholders = _placeholders(stamps_dir)
     strict_fail = []
     sound_files = _sound_files(ctx)
@@ -61,6 +65,8 @@ def run(ctx, stamps_dir, strict_list=None):
         print(f"unreadable table or layout: {r.origin}", file=sys.stderr)
     for r in unresolved:
         print(f"unresolved {r.kind} name \"{r.name}\" (from {r.origin})", file=sys.stderr)
+    if layouts:
+        print(f"layouts not written yet ({len(layouts)}): {', '.join(layouts)}")
     for line in strict_fail:
         print(f"first-screen asset {line}", file=sys.stderr)
     names = {r.name for r in refs}

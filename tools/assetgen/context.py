@@ -58,6 +58,12 @@ class BuildContext:
         """A configuration table of the game (res/config/...), as a list of records, or None."""
         for root in (self.res_out, self.source_res):
             path = root / name
+            # A table written later must rerun this step: depend on the nearest folder that
+            # exists (its time changes when the file appears).
+            folder = path.parent
+            while not folder.is_dir() and folder != folder.parent:
+                folder = folder.parent
+            self.inputs.add(str(folder.resolve()))
             if path.is_file():
                 data = self.read_json(path)
                 if not isinstance(data, list):

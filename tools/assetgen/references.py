@@ -73,7 +73,11 @@ def table_references(name, records):
         if not isinstance(record, dict):
             continue
         origin = f"{name}[{i}]"
-        _walk(record, origin, out)
+        if name == "config/Rewards.json" and record.get("Type") in (1, 2):
+            # A shelf object's "AniFileName" is a layout name under ui/ (added below).
+            _walk({k: v for k, v in record.items() if k != "AniFileName"}, origin, out)
+        else:
+            _walk(record, origin, out)
         if name == "config/Sound.json":
             music = _text(record, "MusicFile")
             if music:

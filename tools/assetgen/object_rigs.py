@@ -1,0 +1,108 @@
+"""Object rigs named by the tables: the icing bottles (a bottle that opens, tips and pours, with
+the bone "bone14" at its spout where the pour's particles start), the stirring bowls, and the
+armatures of config/Ani.json (the grade stars, the toy corner's effect).
+
+A recipe: {"kind": "objects"}; everything else comes from config/Icing.json and config/Ani.json.
+"""
+
+import json
+from concurrent.futures import ThreadPoolExecutor
+
+from PIL import Image
+
+from . import pictures, rigs, sheets
+
+I = "templates/items/"
+
+
+def _rot(keys):
+    return [{"time": t, "angle": a} for t, a in keys]
+
+
+def _bottle_motion(name):
+    n = name.lower()
+    if "pour" in n:
+        return {"duration": 1.2, "bones": {"bottle": {"rotate": _rot([(0, 120), (0.6, 128), (1.2, 120)])}}}
+    if "tilt" in n:
+        return {"bones": {"bottle": {"rotate": _rot([(0, 0), (0.5, 120)])}}, "events": [{"time": 0.5, "name": "pour"}]}
+    if "wobble" in n or "locked" in n:
+        return {"duration": 0.6, "bones": {"bottle": {"rotate": _rot([(0, 0), (0.15, 8), (0.3, -8), (0.45, 5), (0.6, 0)])}}}
+    if "open" in n:
+        return {"duration": 0.4, "bones": {"cap": {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": 0.4, "x": 30, "y": 40}]}},
+                "slots": {"cap": {"color": [{"time": 0, "color": "ffffffff"}, {"time": 0.4, "color": "ffffff00"}]}}}
+    return {"duration": 1.0, "bones": {"bottle": {"rotate": _rot([(0, 0), (0.5, 2), (1.0, 0)])}}}
+
+
+def _stir_motion(name):
+    if "stir" in name.lower():
+        return {"duration": 1.0, "bones": {"swirl": {"rotate": _rot([(0, 0), (1.0, -360)])},
+                                           "spoon": {"rotate": _rot([(0, -20), (0.5, 20), (1.0, -20)])}}}
+    return {"duration": 1.0, "bones": {"swirl": {"rotate": _rot([(0, 0), (1.0, -20)])}}}
+
+
+def _split(value):
+    return [p.strip() for p in value.strip().strip("{}").split(",")] if isinstance(value, str) else []
+
+
+def _icing_rigs(ctx):
+    out = []
+    for record in ctx.table("config/Icing.json") or []:
+        if not isinstance(record, dict):
+            continue
+        colour = record.get("ID") if record.get("ID") in range(1, 9) else 1
+        bottle = _split(record.get("BottleAniName"))
+        if bottle and bottle[0] and bottle[0] != "null":
+            out.append({"out": bottle[0],
+                        "parts": [{"name": "bottle", "svg": I + "bottle.svg", "colour": colour, "width": 120},
+                                  {"name": "cap", "svg": I + "cap.svg", "width": 40}],
+                        "bones": [{"name": "root"}, {"name": "bottle", "parent": "root", "y": 90},
+                                  {"name": "cap", "parent": "bottle", "y": 94}, {"name": "bone14", "parent": "bottle", "y": 100}],
+                        "slots": [{"name": "bottle", "bone": "bottle", "attachment": "bottle"}, {"name": "cap", "bone": "cap", "attachment": "cap"}],
+                        "animations": {n: _bottle_motion(n) for n in set(bottle[1:]) | {"hold"} if n}})
+        stir = _split(record.get("StirAniName"))
+        if stir and stir[0] and stir[0] != "null":
+            out.append({"out": stir[0],
+                        "parts": [{"name": "bowl", "svg": I + "bowl.svg", "width": 300},
+                                  {"name": "swirl", "svg": I + "swirl.svg", "colour": colour, "width": 200},
+                                  {"name": "spoon", "svg": I + "whisk.svg", "colour": colour, "width": 60}],
+                        "bones": [{"name": "root"}, {"name": "swirl", "parent": "root", "y": 20}, {"name": "spoon", "parent": "root", "x": 20, "y": 40}],
+                        "slots": [{"name": "swirl", "bone": "swirl", "attachment": "swirl"}, {"name": "spoon", "bone": "spoon", "attachment": "spoon", "at": [0, 60]},
+                                  {"name": "bowl", "bone": "root", "attachment": "bowl"}],
+                        "animations": {n: _stir_motion(n) for n in set(stir[1:]) | {"stir"} if n}})
+    return out
+
+
+def _armatures(ctx, source):
+    files = {}
+    for record in ctx.table("config/Ani.json") or []:
+        path = record.get("FilePath", "") if isinstance(record, dict) else ""
+        if path.endswith(".json") and not path.startswith("ui/"):
+            files.setdefault(path, []).append(record)
+    for path, records in files.items():
+        sheet = path[: -len(".json")] + ".plist"
+        spec = {"frame": "star.png", "svg": "templates/common/star_gold.svg", "width": 70}
+        jobs = list(pictures.expand(ctx, spec, source, name_key="frame"))
+        with ThreadPoolExecutor(ctx.jobs) as pool:
+            images = list(pool.map(lambda j: sheets._render_png(j[1], j[2], j[3], source), jobs))
+        sheets.write_sheet(ctx, sheet, [(j[0], img) for j, img in zip(jobs, images)], 2, source)
+        armatures = []
+        for record in records:
+            name, movement = record.get("FileName", ""), record.get("AniName", "") or "show"
+            if not name or name in {a["name"] for a in armatures}:
+                continue
+            count = int(name[-1]) if name[-1:].isdigit() else 3
+            bones = [{"name": f"star{i}", "x": (i - (count - 1) / 2) * 70, "y": 20 if i == (count - 1) / 2 else 0,
+                      "display": "star.png"} for i in range(count)]
+            keys = {b["name"]: [{"frame": 0, "scaleX": 0, "scaleY": 0}, {"frame": 4 + 3 * i, "scaleX": 0, "scaleY": 0},
+                                {"frame": 9 + 3 * i, "scaleX": 1.3, "scaleY": 1.3}, {"frame": 12 + 3 * i}]
+                    for i, b in enumerate(bones)}
+            armatures.append({"name": name, "bones": bones,
+                              "movements": [{"name": movement, "duration": 12 + 3 * count, "loop": False, "bones": keys}]})
+        data = {"format": "marloven-armature", "version": 1, "frameRate": 24,
+                "spriteSheets": [sheet.rsplit("/", 1)[-1]], "armatures": armatures}
+        ctx.output(path).write_text(json.dumps(data, indent=1) + "\n")
+
+
+def build(ctx, recipe, source):
+    rigs.build(ctx, {"rigs": _icing_rigs(ctx)}, source)
+    _armatures(ctx, source)
