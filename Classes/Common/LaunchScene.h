@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+namespace mv {
+class Scene;
+}
+
+// The first scene of the game, which the launch runs once the design size and the saved defaults
+// are in place. The screen framework installs the loading screen's scene factory before the
+// application launches; without one (or when it gives null) the launch runs an empty scene and
+// says so in the log.
+class LaunchScene {
+public:
+    using Factory = std::function<mv::Scene*()>;
+
+    // An empty factory removes the one installed.
+    static void setFactory(Factory factory);
+    static bool hasFactory();
+
+    // The factory's scene (auto-released), or an empty scene.
+    static mv::Scene* create();
+};
