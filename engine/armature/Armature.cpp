@@ -37,7 +37,7 @@ bool Armature::init(const std::string& name) {
 
     // The content size is what the setup pose covers.
     std::vector<SkeletonQuad> quads;
-    collectSkeletonQuads(*m_skeleton, Color4F{}, quads, spriteFramePictureSize);
+    collectSkeletonQuads(*m_skeleton, Color4F{}, quads, spriteFramePictureShape);
     if (!quads.empty()) {
         Rect bounds{quads[0].corners[0], Size{}};
         for (const SkeletonQuad& quad : quads) {
@@ -66,7 +66,7 @@ std::vector<SkeletonQuad> Armature::collectQuads() const {
         return quads;
     Color3B color = getDisplayedColor();
     Color4F tint{color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, getDisplayedOpacity() / 255.0f};
-    collectSkeletonQuads(*m_skeleton, tint, quads, spriteFramePictureSize);
+    collectSkeletonQuads(*m_skeleton, tint, quads, spriteFramePictureShape);
     return quads;
 }
 
@@ -95,7 +95,7 @@ void Armature::resume() {
 void Armature::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!m_skeleton)
         return;
-    drawSkeletonQuads(renderer, nodeToWorld, collectQuads(), nullptr);
+    drawSkeletonQuads(renderer, nodeToWorld, collectQuads(), nullptr, nullptr);
 }
 
 }  // namespace mv

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
+#include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonDrawing.h"
 #include "engine/skeleton/SkeletonLoader.h"
 
@@ -187,7 +188,7 @@ std::vector<SkeletonQuad> SkeletonAnimation::collectQuads() const {
         return quads;
     Color3B color = getDisplayedColor();
     Color4F tint{color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, getDisplayedOpacity() / 255.0f};
-    collectSkeletonQuads(*m_skeleton, tint, quads, spriteFramePictureSize);
+    collectSkeletonQuads(*m_skeleton, tint, quads, spriteFramePictureShape);
     return quads;
 }
 
@@ -218,7 +219,12 @@ void SkeletonAnimation::resume() {
 void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!m_skeleton)
         return;
-    drawSkeletonQuads(renderer, nodeToWorld, collectQuads(), m_data->atlas.get());
+    if (!m_pageLoaded && m_data->atlas) {
+        // Loaded on first sight, once: a missing page is logged by the cache and then draws nothing.
+        m_pageLoaded = true;
+        m_page = TextureCache::getInstance().addImage(m_data->atlas->getPagePath());
+    }
+    drawSkeletonQuads(renderer, nodeToWorld, collectQuads(), m_data->atlas.get(), m_page.get());
 }
 
 }  // namespace mv

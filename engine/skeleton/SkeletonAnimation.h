@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
@@ -100,6 +102,8 @@ private:
     std::unique_ptr<Skeleton> m_skeleton;
     std::unique_ptr<AnimationState> m_state;
     bool m_paused = false;
+    RefPtr<Texture> m_page;
+    bool m_pageLoaded = false;
 };
 
 }  // namespace mv

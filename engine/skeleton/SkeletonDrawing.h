@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,15 +10,16 @@
 namespace mv {
 
 class Renderer;
+class Texture;
 
-// Sends posed pictures to the renderer as textured quads: atlas regions from the atlas page,
-// sprite-frame pictures from the sprite-frame cache. Pictures whose texture cannot be had are
-// skipped (the texture cache logs the missing file once).
+// Sends posed pictures to the renderer as textured quads: atlas pictures from the atlas page,
+// sprite-frame pictures from the sprite-frame cache. Pictures whose texture is missing are skipped
+// (the caches log a missing file or frame once).
 void drawSkeletonQuads(Renderer& renderer, const AffineTransform& nodeToWorld,
-                       const std::vector<SkeletonQuad>& quads, const Atlas* atlas);
+                       const std::vector<SkeletonQuad>& quads, const Atlas* atlas, const Texture* atlasPage);
 
-// The size of a sprite-frame picture in design units; (0, 0) when the frame is not in the cache.
-Size spriteFramePictureSize(const RegionAttachment& attachment);
+// The shape of a sprite-frame picture from the sprite-frame cache; nothing when the frame is unknown.
+std::optional<PictureShape> spriteFramePictureShape(const RegionAttachment& attachment);
 
 // Adds or removes the frames of a sprite sheet (property list) in the sprite-frame cache, for the
 // sheets an armature file names.

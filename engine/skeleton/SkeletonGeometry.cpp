@@ -18,39 +18,40 @@ AffineTransform attachmentTransform(const RegionAttachment& attachment) {
             attachment.y};
 }
 
-// The drawn part of the picture in attachment space: the whole rectangle, or the part a packer kept
-// when it trimmed transparent borders.
-Rect drawnRect(const RegionAttachment& attachment, Size size, const Atlas* atlas) {
-    Rect whole{-size.width / 2, -size.height / 2, size.width, size.height};
+std::optional<PictureShape> shapeOf(const RegionAttachment& attachment, const Atlas* atlas,
+                                    const PictureShapeLookup& spriteFrameShape) {
+    if (attachment.source == PictureSource::SpriteFrame) {
+        return spriteFrameShape ? spriteFrameShape(attachment) : std::nullopt;
+    }
     if (!atlas || attachment.region < 0)
-        return whole;
-    const AtlasRegion& region = atlas->getRegions()[static_cast<size_t>(attachment.region)];
-    if (region.originalSize.isEmpty())
-        return whole;
-    float unitX = size.width / region.originalSize.width;
-    float unitY = size.height / region.originalSize.height;
-    float left = whole.getMinX() + region.offset.x * unitX;
-    float top = whole.getMaxY() - region.offset.y * unitY;
-    float width = region.rect.size.width * unitX;
-    float height = region.rect.size.height * unitY;
-    return {left, top - height, width, height};
+        return std::nullopt;
+    return atlasPictureShape(atlas->getRegions()[static_cast<size_t>(attachment.region)]);
 }
 
 }  // namespace
 
+PictureShape atlasPictureShape(const AtlasRegion& region) {
+    const Size& kept = region.rect.size;
+    Size original = region.originalSize.isEmpty() ? kept : region.originalSize;
+    // The atlas measures the offset from the top-left corner, y down.
+    return {original,
+            Rect{region.offset.x, original.height - region.offset.y - kept.height, kept.width, kept.height}};
+}
+
 void collectSkeletonQuads(const Skeleton& skeleton, Color4F tint, std::vector<SkeletonQuad>& out,
-                          const PictureSizeLookup& sizeOf) {
+                          const PictureShapeLookup& spriteFrameShape) {
     const Atlas* atlas = skeleton.getData().atlas.get();
     const std::vector<Bone>& bones = skeleton.getBones();
     for (const Slot& slot : skeleton.getSlots()) {
         const RegionAttachment* attachment = slot.attachment;
         if (!attachment)
             continue;
-        if (attachment->source == PictureSource::AtlasRegion && attachment->region < 0)
+        std::optional<PictureShape> shape = shapeOf(*attachment, atlas, spriteFrameShape);
+        if (!shape || shape->originalSize.isEmpty())
             continue;
         Size size{attachment->width, attachment->height};
-        if (size.isEmpty() && sizeOf)
-            size = sizeOf(*attachment);
+        if (size.width <= 0 && size.height <= 0)
+            size = shape->originalSize;
         if (size.isEmpty())
             continue;
 
@@ -60,16 +61,23 @@ void collectSkeletonQuads(const Skeleton& skeleton, Color4F tint, std::vector<Sk
         if (color.a <= 0)
             continue;
 
+        // Picture pixels to attachment space: the untrimmed picture fills `size`, centred on (0, 0).
+        float unitX = size.width / shape->originalSize.width;
+        float unitY = size.height / shape->originalSize.height;
+        float left = -size.width / 2 + shape->kept.getMinX() * unitX;
+        float right = -size.width / 2 + shape->kept.getMaxX() * unitX;
+        float bottom = -size.height / 2 + shape->kept.getMinY() * unitY;
+        float top = -size.height / 2 + shape->kept.getMaxY() * unitY;
+
         AffineTransform toSkeleton =
             bones[static_cast<size_t>(slot.data->bone)].world.after(attachmentTransform(*attachment));
-        Rect rect = drawnRect(*attachment, size, atlas);
         SkeletonQuad quad;
         quad.attachment = attachment;
         quad.color = color;
-        quad.corners[0] = toSkeleton.apply({rect.getMinX(), rect.getMinY()});
-        quad.corners[1] = toSkeleton.apply({rect.getMaxX(), rect.getMinY()});
-        quad.corners[2] = toSkeleton.apply({rect.getMaxX(), rect.getMaxY()});
-        quad.corners[3] = toSkeleton.apply({rect.getMinX(), rect.getMaxY()});
+        quad.corners[0] = toSkeleton.apply({left, bottom});
+        quad.corners[1] = toSkeleton.apply({right, bottom});
+        quad.corners[2] = toSkeleton.apply({right, top});
+        quad.corners[3] = toSkeleton.apply({left, top});
         out.push_back(quad);
     }
 }

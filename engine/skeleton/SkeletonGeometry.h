@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -18,12 +19,23 @@ struct SkeletonQuad {
     Color4F color;
 };
 
-// The size of a picture whose attachment gives none (sprite frames: the frame's own size).
-using PictureSizeLookup = std::function<Size(const RegionAttachment& attachment)>;
+// The untrimmed size of a picture and the part of it that holds pixels (a packer may have cut the
+// transparent borders away), in pixels from the untrimmed picture's bottom-left corner, y up.
+struct PictureShape {
+    Size originalSize;
+    Rect kept;
+};
 
-// Appends the visible pictures of the skeleton in draw order. Empty slots, pictures of size zero and
-// fully transparent ones are left out.
+// The shape of a sprite-frame picture; nothing when the frame is unknown (it is then not drawn).
+using PictureShapeLookup = std::function<std::optional<PictureShape>(const RegionAttachment& attachment)>;
+
+// The shape of an atlas picture.
+PictureShape atlasPictureShape(const AtlasRegion& region);
+
+// Appends the visible pictures of the skeleton in draw order. Empty slots, unknown pictures,
+// pictures of size zero and fully transparent ones are left out. An attachment of no given size
+// takes its picture's untrimmed size.
 void collectSkeletonQuads(const Skeleton& skeleton, Color4F tint, std::vector<SkeletonQuad>& out,
-                          const PictureSizeLookup& sizeOf = {});
+                          const PictureShapeLookup& spriteFrameShape = {});
 
 }  // namespace mv

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../skeleton/RecordingRenderer.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/armature/ArmatureFileReader.h"
@@ -227,6 +228,23 @@ TEST_F(ArmatureTest, TheCallbackMayRemoveTheArmature) {
     EXPECT_EQ(scene->getChildrenCount(), 0u);
     step(5);
     EXPECT_EQ(reports, 2);
+}
+
+TEST_F(ArmatureTest, DrawsSpriteFramesWithTheNodeColourAndMeasuresItsSetupPose) {
+    Armature* box = makeBox();
+    EXPECT_EQ(box->getContentSize(), (Size{16, 30})) << "the box and the lid above it";
+    box->setPosition(200, 100);
+    box->setColor({255, 0, 0});
+    test::RecordingRenderer renderer;
+    scene->visit(renderer, AffineTransform::identity());
+    ASSERT_EQ(renderer.quads.size(), 2u);
+    const auto& boxQuad = renderer.quads[0];
+    ASSERT_NE(boxQuad.texture, nullptr) << "the sheet named by the file was loaded";
+    EXPECT_NEAR(boxQuad.corners[0].position.x, 192.0f, 1e-3f);
+    EXPECT_NEAR(boxQuad.corners[0].position.y, 92.0f, 1e-3f);
+    EXPECT_NEAR(boxQuad.corners[3].texCoord.x, 0.5f, 1e-6f);
+    EXPECT_EQ(boxQuad.corners[0].color, (Color4B{255, 0, 0, 255}));
+    EXPECT_NEAR(renderer.quads[1].corners[0].position.y, 118.0f, 1e-3f) << "the lid, 20 above";
 }
 
 }  // namespace

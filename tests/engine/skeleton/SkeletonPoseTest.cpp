@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "RecordingRenderer.h"
 #include "SkeletonFixture.h"
+#include "engine/render/Texture.h"
 
 namespace mv {
 namespace {
@@ -98,6 +100,25 @@ TEST_F(SkeletonPose, PicturesCarryTheNodeColourAndOpacityAndTrimming) {
 
     girl->setAttachment("hand", "");
     EXPECT_EQ(girl->collectQuads().size(), 1u) << "an empty slot draws nothing";
+}
+
+TEST_F(SkeletonPose, DrawsAtlasPicturesUnderTheNodeTransform) {
+    SkeletonAnimation* girl = makeGirl();
+    girl->setPosition(100, 50);
+    girl->setOpacity(102);
+    test::RecordingRenderer renderer;
+    scene->visit(renderer, AffineTransform::identity());
+    ASSERT_EQ(renderer.quads.size(), 2u);
+    const auto& body = renderer.quads[0];
+    ASSERT_NE(body.texture, nullptr) << "the atlas page is loaded through the texture cache";
+    EXPECT_EQ(body.texture->getPixelsWide(), 64);
+    expectNear(body.corners[0].position, {80, 30}, "bottom-left in the world");
+    expectNear(body.corners[3].position, {120, 90}, "top-right in the world");
+    // The body region is the 20 x 30 pixels at the page's top-left corner.
+    expectNear(body.corners[0].texCoord, {0, 30 / 32.0f}, "bottom-left of the region");
+    expectNear(body.corners[3].texCoord, {20 / 64.0f, 0}, "top-right of the region");
+    EXPECT_EQ(body.corners[0].color, (Color4B{255, 255, 255, 102}));
+    EXPECT_EQ(renderer.quads[1].corners[0].color.a, 51) << "the hand slot is half transparent";
 }
 
 }  // namespace
