@@ -154,5 +154,32 @@ def build(ctx, recipe, source):
                 raise AssetError(source, f'sound {entry["id"]} needs "sox", "say" or "music"')
         return name
 
+    entries = list(entries) + _table_lines(recipe.get("speakTable"), table, {e.get("id") for e in entries if isinstance(e, dict)}, source)
     with ThreadPoolExecutor(ctx.jobs) as pool:
         list(pool.map(make, entries))
+
+
+def _table_lines(spec, table, taken, source):
+    """Spoken lines whose words stand in config/Sound.json: every record whose file starts with
+    spec["prefix"] and that no entry makes says its "SoundName" ("Lily: Hello!" is said by the
+    speaker "Lily" with that speaker's voice settings)."""
+    if not spec:
+        return []
+    if not isinstance(spec, dict) or not isinstance(spec.get("prefix"), str):
+        raise AssetError(source, '"speakTable" needs a "prefix" of the file names to speak')
+    speakers = spec.get("speakers", {})
+    out = []
+    for record in table:
+        if not isinstance(record, dict) or record.get("SoundID") in taken:
+            continue
+        music, text = record.get("MusicFile"), record.get("SoundName")
+        if not (isinstance(music, str) and music.startswith(spec["prefix"]) and isinstance(text, str) and text.strip()):
+            continue
+        speaker, _, line = text.partition(":")
+        voice = dict(spec.get("default", {}))
+        if line and speaker.strip() in speakers:
+            voice.update(speakers[speaker.strip()])
+            text = line.strip()
+        out.append({"id": record["SoundID"], "say": text, **voice})
+        taken.add(record["SoundID"])
+    return out
