@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include <rapidjson/document.h>
+
+#include "engine/base/Ref.h"
+
+#include "Entity/Ani.h"
+
+// The animation catalogue: turns the numbers of "config/Ani.json" (tutorial hints, item animations,
+// grade stars, the toy corner's effect) into their files. Built on first use and kept; the first
+// element of an id wins.
+class AniList : public mv::Ref {
+public:
+    static AniList* getInstance();
+
+    AniList();
+    ~AniList() override;
+
+    // Rebuilds the catalogue from a parsed "config/Ani.json"; a null document or a root that is
+    // not an array leaves it empty.
+    void initAniList(const rapidjson::Document* document);
+    void releaseItemList();
+
+    // The record of an id, or null.
+    const Ani* getAniByID(int id) const;
+    // The "AniName" of an id, or "" when the catalogue has no such id.
+    std::string getAnimationName(int id) const;
+
+private:
+    std::map<int, std::unique_ptr<Ani>> m_anis;
+};
