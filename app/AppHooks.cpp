@@ -1,0 +1,31 @@
+#include "app/AppHooks.h"
+
+namespace marloven {
+namespace {
+StateProvider& stateProvider() {
+    static StateProvider provider;
+    return provider;
+}
+TouchTargetFilter& filter() {
+    static TouchTargetFilter f;
+    return f;
+}
+}  // namespace
+
+void setStateProvider(StateProvider provider) {
+    stateProvider() = std::move(provider);
+}
+
+std::string currentStateLine() {
+    return stateProvider() ? stateProvider()() : std::string("window=-1 top=-1");
+}
+
+void setTouchTargetFilter(TouchTargetFilter f) {
+    filter() = std::move(f);
+}
+
+const TouchTargetFilter& touchTargetFilter() {
+    return filter();
+}
+
+}  // namespace marloven

@@ -1,0 +1,123 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace marloven {
+namespace {
+bool parseLong(const std::string& text, long& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool parseDouble(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool parseSize(const std::string& text, int& width, int& height) {
+    size_t x = text.find('x');
+    if (x == std::string::npos)
+        return false;
+    long w = 0, h = 0;
+    if (!parseLong(text.substr(0, x), w) || !parseLong(text.substr(x + 1), h))
+        return false;
+    if (w < 1 || h < 1 || w > 16384 || h > 16384)
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+}  // namespace
+
+const char* usageText() {
+    return "Usage: marloven [options]\n"
+           "\n"
+           "  --headless          no window and no sound device; frames are drawn in memory\n"
+           "  --size WxH          frame size in pixels (default 1136x640)\n"
+           "  --seconds S         run S seconds of game time, then exit\n"
+           "  --frames N          run N frames (1/60 s each), then exit\n"
+           "  --screenshot PATH   write a PNG of the last frame when the run ends\n"
+           "  --data-dir DIR      folder for the saved store and pictures\n"
+           "  --seed N            seed of the random generator (with --headless: a fixed clock too,\n"
+           "                      so the same run gives the same frames)\n"
+           "  --mute              no sound\n"
+           "  --script FILE       run the commands of FILE, one a line, against the game clock:\n"
+           "                        wait SECONDS\n"
+           "                        tap X Y                      (design units, origin bottom left)\n"
+           "                        drag X1 Y1 X2 Y2 SECONDS\n"
+           "                        tap-widget NAME              the top-most visible, touch-enabled\n"
+           "                                                     widget of that name\n"
+           "                        back                         the back key\n"
+           "                        screenshot PATH\n"
+           "                        state                        prints 'state key=value ...'\n"
+           "                        quit\n"
+           "                      '#' starts a comment. An unknown command or a bad number stops\n"
+           "                      the run before it starts (exit 2); a tap-widget that finds no\n"
+           "                      widget prints an error line and makes the exit code 3.\n"
+           "  --help              this text\n"
+           "\n"
+           "Headless runs need --seconds, --frames or --script. A windowed run ends when the window\n"
+           "is closed, or after --seconds / --frames. The mouse is the finger; Escape or Backspace\n"
+           "is the back key.\n";
+}
+
+ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
+    Options options;
+    auto fail = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= arguments.size())
+                return false;
+            out = arguments[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--mute") {
+            options.mute = true;
+        } else if (arg == "--size") {
+            if (!value(text) || !parseSize(text, options.width, options.height))
+                return fail("--size needs WIDTHxHEIGHT in pixels, such as 1136x640");
+        } else if (arg == "--seconds") {
+            double seconds = 0;
+            if (!value(text) || !parseDouble(text, seconds) || seconds < 0)
+                return fail("--seconds needs a number of seconds, 0 or more");
+            options.seconds = seconds;
+        } else if (arg == "--frames") {
+            long frames = 0;
+            if (!value(text) || !parseLong(text, frames) || frames < 0)
+                return fail("--frames needs a whole number of frames, 0 or more");
+            options.frames = frames;
+        } else if (arg == "--screenshot") {
+            if (!value(options.screenshot) || options.screenshot.empty())
+                return fail("--screenshot needs a file name");
+        } else if (arg == "--data-dir") {
+            if (!value(options.dataDir) || options.dataDir.empty())
+                return fail("--data-dir needs a folder");
+        } else if (arg == "--seed") {
+            long seed = 0;
+            if (!value(text) || !parseLong(text, seed))
+                return fail("--seed needs a whole number");
+            options.seed = seed;
+        } else if (arg == "--script") {
+            if (!value(options.script) || options.script.empty())
+                return fail("--script needs a file name");
+        } else {
+            return fail("unknown option '" + arg + "'");
+        }
+    }
+    if (options.seconds && options.frames)
+        return fail("give --seconds or --frames, not both");
+    if (options.headless && !options.help && !options.seconds && !options.frames && options.script.empty())
+        return fail("--headless needs --seconds, --frames or --script (it would never end)");
+    return {options, {}};
+}
+
+}  // namespace marloven

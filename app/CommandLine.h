@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace marloven {
+
+// What the command line asks of the program. `marloven --help` prints usageText().
+struct Options {
+    bool headless = false;
+    int width = 1136;
+    int height = 640;
+    std::optional<double> seconds;
+    std::optional<long> frames;
+    std::string screenshot;
+    std::string dataDir;
+    std::optional<long> seed;
+    bool mute = false;
+    std::string script;
+    bool help = false;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  // set when options is empty
+};
+
+ParseResult parseCommandLine(const std::vector<std::string>& arguments);
+const char* usageText();
+
+}  // namespace marloven

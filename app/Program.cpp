@@ -1,0 +1,169 @@
+#include "app/Program.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "app/AppHooks.h"
+#include "app/CommandLine.h"
+#include "app/GameEntry.h"
+#include "app/ScriptRunner.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "engine/director/View.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/window/Window.h"
+
+namespace marloven {
+namespace {
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+// The fixed wall clock of seeded headless runs: 2026-01-01 00:00 UTC plus the game time.
+constexpr int64_t kFixedEpochMillis = 1767225600000;
+
+bool saveFrame(const std::string& path) {
+    mv::RenderDevice& device = mv::RenderDevice::getInstance();
+    mv::Director::getInstance().drawNow();
+    mv::RefPtr<mv::Image> frame = device.readFrame();
+    if (frame->isEmpty()) {
+        mv::logError("screenshot: no frame has been drawn");
+        return false;
+    }
+    return frame->saveToFile(path);
+}
+}  // namespace
+
+int runProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    ParseResult parsed = parseCommandLine(arguments);
+    if (!parsed.options) {
+        err << "marloven: " << parsed.error << "\n(see marloven --help)" << std::endl;
+        return 2;
+    }
+    const Options& options = *parsed.options;
+    if (options.help) {
+        out << usageText();
+        return 0;
+    }
+
+    ScriptRunner::Hooks hooks;
+    hooks.screenshot = saveFrame;
+    hooks.state = currentStateLine;
+    hooks.isTouchTarget = [](const mv::Node& node) {
+        const TouchTargetFilter& filter = touchTargetFilter();
+        return !filter || filter(node);
+    };
+    std::optional<ScriptRunner> script;
+    if (!options.script.empty()) {
+        script.emplace(hooks, out, err);
+        std::string error;
+        if (!script->loadFile(options.script, error)) {
+            err << "marloven: " << error << std::endl;
+            return 2;
+        }
+    }
+
+    // The process pool must exist before the director, whose end drains it.
+    (void)mv::AutoreleasePool::current();
+    mv::Director& director = mv::Director::getInstance();
+    if (!options.dataDir.empty())
+        mv::FileUtils::getInstance().setWritablePath(options.dataDir);
+
+    mv::Size requested{static_cast<float>(options.width), static_cast<float>(options.height)};
+    std::unique_ptr<mv::Window> window;
+    mv::Size frame = requested;
+    if (options.headless) {
+        if (!mv::RenderDevice::getInstance().openHeadless(requested)) {
+            err << "marloven: no drawing device" << std::endl;
+            return 1;
+        }
+    } else {
+        window = mv::Window::open("Marloven", requested);
+        if (!window) {
+            err << "marloven: cannot open a window (try --headless)" << std::endl;
+            return 1;
+        }
+        frame = window->getFrameSizeInPixels();
+    }
+    director.setView(std::make_unique<mv::View>("Marloven", frame));
+    mv::RenderDevice::getInstance().installFrameDrawer();
+
+    if (options.seed) {
+        mv::random48().setSeed(*options.seed);
+        if (options.headless) {
+            mv::setWallClockSource([] {
+                return kFixedEpochMillis + static_cast<int64_t>(std::llround(
+                                               mv::Director::getInstance().getTotalTime() * 1000.0));
+            });
+        }
+    }
+
+    std::unique_ptr<mv::Application> app = createGameApplication();
+    if (!app || !app->applicationDidFinishLaunching()) {
+        err << "marloven: the game did not start" << std::endl;
+        return 1;
+    }
+    // The game seeds its generator at launch; a seed from the command line wins.
+    if (options.seed)
+        mv::random48().setSeed(*options.seed);
+
+    std::optional<long> frameLimit = options.frames;
+    if (options.seconds)
+        frameLimit = std::lround(*options.seconds / kFrameSeconds);
+
+    long framesRun = 0;
+    bool quit = false;
+    uint64_t nextTick = SDL_GetTicks64();
+    while (!quit) {
+        if (frameLimit && framesRun >= *frameLimit)
+            break;
+        if (window) {
+            window->events().pump();
+            if (window->events().isCloseRequested())
+                break;
+        }
+        if (script) {
+            ScriptRunner::Status status = script->beforeFrame(kFrameSeconds);
+            if (status == ScriptRunner::Status::Quit)
+                break;
+            if (status == ScriptRunner::Status::Finished && !frameLimit && !window)
+                break;
+        }
+        director.step(kFrameSeconds);
+        ++framesRun;
+        if (director.isQuitRequested())
+            quit = true;
+        if (window) {
+            // vsync paces most machines; this keeps the rest (and a minimised window) near 60 Hz.
+            nextTick += static_cast<uint64_t>(director.getAnimationInterval() * 1000.0);
+            uint64_t now = SDL_GetTicks64();
+            if (nextTick > now)
+                SDL_Delay(static_cast<uint32_t>(nextTick - now));
+            else if (now - nextTick > 250)
+                nextTick = now;
+        }
+    }
+
+    int code = 0;
+    if (!options.screenshot.empty()) {
+        if (!saveFrame(options.screenshot)) {
+            err << "marloven: could not write the screenshot '" << options.screenshot << "'" << std::endl;
+            code = 1;
+        }
+    }
+    if (code == 0 && script && script->failures() > 0)
+        code = 3;
+    director.reset();
+    director.setFrameDrawer({});
+    director.setView(nullptr);
+    mv::setWallClockSource({});
+    window.reset();
+    return code;
+}
+
+}  // namespace marloven

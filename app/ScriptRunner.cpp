@@ -1,0 +1,238 @@
+#include "app/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "engine/director/Director.h"
+#include "engine/director/View.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Scene.h"
+
+namespace marloven {
+namespace {
+std::vector<std::string> tokens(std::string_view line) {
+    std::vector<std::string> out;
+    std::istringstream stream{std::string(line)};
+    std::string token;
+    while (stream >> token)
+        out.push_back(token);
+    return out;
+}
+
+bool parseNumber(const std::string& text, float& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+int framesFor(float seconds, float dt) {
+    if (dt <= 0)
+        return 0;
+    return static_cast<int>(std::lround(seconds / dt));
+}
+}  // namespace
+
+ScriptRunner::ScriptRunner(Hooks hooks, std::ostream& out, std::ostream& err)
+    : m_hooks(std::move(hooks)), m_out(out), m_err(err) {}
+
+bool ScriptRunner::loadFile(const std::string& path, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = path + ": cannot read the script";
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return load(text.str(), path, error);
+}
+
+bool ScriptRunner::load(std::string_view text, std::string_view name, std::string& error) {
+    m_name = name;
+    m_commands.clear();
+    m_next = 0;
+    m_status = Status::Running;
+    m_active = nullptr;
+    int lineNumber = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        std::string_view line =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        start = end == std::string_view::npos ? text.size() + 1 : end + 1;
+        ++lineNumber;
+        if (size_t hash = line.find('#'); hash != std::string_view::npos)
+            line = line.substr(0, hash);
+        std::vector<std::string> words = tokens(line);
+        if (words.empty())
+            continue;
+        auto fail = [&](const std::string& what) {
+            error = m_name + ":" + std::to_string(lineNumber) + ": " + what;
+            m_commands.clear();
+            return false;
+        };
+        struct Form {
+            const char* word;
+            Kind kind;
+            size_t numbers;
+            bool text;
+        };
+        static constexpr Form kForms[] = {
+            {"wait", Kind::Wait, 1, false},   {"tap", Kind::Tap, 2, false},
+            {"drag", Kind::Drag, 5, false},   {"tap-widget", Kind::TapWidget, 0, true},
+            {"back", Kind::Back, 0, false},   {"screenshot", Kind::Screenshot, 0, true},
+            {"state", Kind::State, 0, false}, {"quit", Kind::Quit, 0, false},
+        };
+        const Form* form = nullptr;
+        for (const Form& f : kForms) {
+            if (words[0] == f.word)
+                form = &f;
+        }
+        if (!form)
+            return fail("unknown command '" + words[0] + "'");
+        size_t expected = form->numbers + (form->text ? 1 : 0);
+        if (words.size() - 1 != expected) {
+            return fail("'" + words[0] + "' takes " + std::to_string(expected) + " argument" +
+                        (expected == 1 ? "" : "s") + ", got " + std::to_string(words.size() - 1));
+        }
+        Command command{form->kind, lineNumber, {}, {}};
+        for (size_t i = 0; i < form->numbers; ++i) {
+            if (!parseNumber(words[1 + i], command.numbers[i]))
+                return fail("'" + words[1 + i] + "' is not a number");
+        }
+        if (form->text)
+            command.text = words.back();
+        if ((command.kind == Kind::Wait && command.numbers[0] < 0) ||
+            (command.kind == Kind::Drag && command.numbers[4] < 0)) {
+            return fail("a time cannot be negative");
+        }
+        m_commands.push_back(std::move(command));
+    }
+    return true;
+}
+
+void ScriptRunner::touch(int phase, mv::Vec2 designPoint) {
+    mv::Director& director = mv::Director::getInstance();
+    mv::Vec2 view = designPoint;
+    if (mv::View* v = director.getView())
+        view = v->designToView(designPoint);
+    director.getEventDispatcher().dispatchTouch(static_cast<mv::TouchPhase>(phase), 0, view);
+}
+
+mv::Node* ScriptRunner::findWidget(const std::string& name) const {
+    mv::Scene* scene = mv::Director::getInstance().getRunningScene();
+    if (!scene)
+        return nullptr;
+    std::vector<mv::Node*> drawn;
+    scene->collectInDrawOrder(drawn, true);
+    // The last one drawn is the top-most.
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+        mv::Node* node = *it;
+        if (node->getName() != name || !node->isVisibleInTree())
+            continue;
+        if (m_hooks.isTouchTarget && !m_hooks.isTouchTarget(*node))
+            continue;
+        return node;
+    }
+    return nullptr;
+}
+
+bool ScriptRunner::startCommand(const Command& c, float dt) {
+    switch (c.kind) {
+        case Kind::Wait:
+            m_framesLeft = framesFor(c.numbers[0], dt);
+            m_active = m_framesLeft > 0 ? &c : nullptr;
+            return m_active == nullptr;
+        case Kind::Tap:
+            m_from = m_to = {c.numbers[0], c.numbers[1]};
+            touch(0, m_from);
+            m_framesLeft = 1;
+            m_framesTotal = 0;
+            m_active = &c;
+            return false;
+        case Kind::Drag:
+            m_from = {c.numbers[0], c.numbers[1]};
+            m_to = {c.numbers[2], c.numbers[3]};
+            touch(0, m_from);
+            m_framesTotal = std::max(1, framesFor(c.numbers[4], dt));
+            m_framesLeft = m_framesTotal;
+            m_active = &c;
+            return false;
+        case Kind::TapWidget: {
+            mv::Node* widget = findWidget(c.text);
+            if (!widget) {
+                ++m_failures;
+                m_err << m_name << ":" << c.line << ": tap-widget: no visible, touch-enabled widget named '"
+                      << c.text << "'" << std::endl;
+                return true;
+            }
+            mv::Size size = widget->getContentSize();
+            m_from = m_to = widget->convertToWorldSpace({size.width / 2, size.height / 2});
+            touch(0, m_from);
+            m_framesLeft = 1;
+            m_framesTotal = 0;
+            m_active = &c;
+            return false;
+        }
+        case Kind::Back: {
+            mv::EventDispatcher& dispatcher = mv::Director::getInstance().getEventDispatcher();
+            dispatcher.dispatchKey(mv::KeyCode::Back, true);
+            dispatcher.dispatchKey(mv::KeyCode::Back, false);
+            return true;
+        }
+        case Kind::Screenshot:
+            if (!m_hooks.screenshot || !m_hooks.screenshot(c.text))
+                m_err << m_name << ":" << c.line << ": screenshot: could not write '" << c.text << "'"
+                      << std::endl;
+            return true;
+        case Kind::State:
+            m_out << "state " << (m_hooks.state ? m_hooks.state() : std::string()) << std::endl;
+            return true;
+        case Kind::Quit:
+            m_status = Status::Quit;
+            return true;
+    }
+    return true;
+}
+
+bool ScriptRunner::continueCommand(float) {
+    const Command& c = *m_active;
+    if (c.kind == Kind::Drag && m_framesLeft > 0) {
+        int done = m_framesTotal - m_framesLeft + 1;
+        touch(1, mv::Vec2::lerp(m_from, m_to, static_cast<float>(done) / static_cast<float>(m_framesTotal)));
+        --m_framesLeft;
+        return false;
+    }
+    if (c.kind == Kind::Wait) {
+        return --m_framesLeft <= 0 ? (m_active = nullptr, true) : false;
+    }
+    // A tap (or the end of a drag): the finger lifts one frame after it came down.
+    touch(2, m_to);
+    m_active = nullptr;
+    return true;
+}
+
+ScriptRunner::Status ScriptRunner::beforeFrame(float dt) {
+    if (m_status != Status::Running)
+        return m_status;
+    if (m_active) {
+        bool finished = continueCommand(dt);
+        if (!finished)
+            return m_status;
+        // A wait that ran out hands the rest of this frame to the next commands.
+    }
+    while (m_status == Status::Running && !m_active) {
+        if (m_next >= m_commands.size()) {
+            m_status = Status::Finished;
+            break;
+        }
+        const Command& c = m_commands[m_next++];
+        if (!startCommand(c, dt))
+            break;
+    }
+    return m_status;
+}
+
+}  // namespace marloven

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "app/ScriptRunner.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerKeyboard.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/HeadlessDriver.h"
+
+namespace marloven {
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+struct PoolFirst {
+    PoolFirst() { (void)mv::AutoreleasePool::current(); }
+};
+
+// A scene whose listeners write every touch phase with its design point and frame, and the keys.
+class ScriptRunnerTest : public ::testing::Test, private PoolFirst {
+protected:
+    ScriptRunnerTest() : driver({480, 320}) {
+        scene = mv::Scene::create();
+        auto* touches = mv::EventListenerTouchOneByOne::create();
+        touches->onTouchBegan = [this](mv::Touch* t, mv::Event*) {
+            record("began", t);
+            return true;
+        };
+        touches->onTouchMoved = [this](mv::Touch* t, mv::Event*) { record("moved", t); };
+        touches->onTouchEnded = [this](mv::Touch* t, mv::Event*) { record("ended", t); };
+        auto* keys = mv::EventListenerKeyboard::create();
+        keys->onKeyPressed = [this](mv::KeyCode code, mv::Event*) {
+            log << "key" << static_cast<int>(code) << "@" << frame() << " ";
+        };
+        mv::EventDispatcher& dispatcher = mv::Director::getInstance().getEventDispatcher();
+        dispatcher.addEventListenerWithFixedPriority(touches, -1);
+        dispatcher.addEventListenerWithFixedPriority(keys, -1);
+        driver.run(scene);
+        startFrame = mv::Director::getInstance().getTotalFrames();
+    }
+
+    uint64_t frame() const { return mv::Director::getInstance().getTotalFrames() - startFrame; }
+    void record(const char* phase, mv::Touch* t) {
+        log << phase << "(" << t->getLocation().x << "," << t->getLocation().y << ")@" << frame() << " ";
+    }
+
+    // Loads the script and runs it to its end, stepping a frame after each beforeFrame.
+    ScriptRunner::Status run(const std::string& text, int maxFrames = 1000) {
+        std::string error;
+        EXPECT_TRUE(runner.load(text, "test.txt", error)) << error;
+        ScriptRunner::Status status = ScriptRunner::Status::Running;
+        for (int i = 0; i < maxFrames; ++i) {
+            status = runner.beforeFrame(kDt);
+            if (status != ScriptRunner::Status::Running)
+                break;
+            driver.step();
+        }
+        return status;
+    }
+
+    ScriptRunner::Hooks hooks() {
+        ScriptRunner::Hooks h;
+        h.screenshot = [this](const std::string& path) {
+            log << "shot:" << path << "@" << frame() << " ";
+            return true;
+        };
+        h.state = [] { return std::string("window=5 top=7"); };
+        return h;
+    }
+
+    std::ostringstream log, out, err;
+    mv::HeadlessDriver driver;
+    mv::Scene* scene = nullptr;
+    uint64_t startFrame = 0;
+    ScriptRunner runner{hooks(), out, err};
+};
+
+TEST_F(ScriptRunnerTest, WaitTapAndDragFollowTheFrameClock) {
+    EXPECT_EQ(run("wait 0.5\ntap 10 20\ndrag 0 0 30 60 0.05\n"), ScriptRunner::Status::Finished);
+    // 30 frames of waiting; the tap lifts one frame later; the drag moves once a frame for 3 frames.
+    EXPECT_EQ(log.str(),
+              "began(10,20)@30 ended(10,20)@31 began(0,0)@31 moved(10,20)@32 moved(20,40)@33 moved(30,60)@34 "
+              "ended(30,60)@35 ");
+}
+
+TEST_F(ScriptRunnerTest, BackScreenshotStateAndQuitRunAtOnce) {
+    EXPECT_EQ(run("back\nscreenshot shots/a.png\n# a comment\n\nstate\nwait 1\nquit\nstate\n"),
+              ScriptRunner::Status::Quit);
+    EXPECT_EQ(log.str(), "key6@0 shot:shots/a.png@0 ");
+    EXPECT_EQ(out.str(), "state window=5 top=7\n");  // nothing runs after quit
+}
+
+TEST_F(ScriptRunnerTest, TapWidgetTapsTheTopMostVisibleNodeOfThatName) {
+    auto add = [this](float x, int z, bool visible) {
+        mv::Node* node = mv::Node::create();
+        node->setName("Btn_Next");
+        node->setContentSize({40, 20});
+        node->setPosition(x, 100);
+        node->setVisible(visible);
+        scene->addChild(node, z);
+    };
+    add(100, 1, true);
+    add(200, 3, true);
+    add(300, 5, false);  // hidden: never the target
+    EXPECT_EQ(run("tap-widget Btn_Next\ntap-widget Btn_Missing\n"), ScriptRunner::Status::Finished);
+    EXPECT_EQ(log.str(), "began(220,110)@0 ended(220,110)@1 ");
+    EXPECT_EQ(err.str(), "test.txt:2: tap-widget: no visible, touch-enabled widget named 'Btn_Missing'\n");
+    EXPECT_EQ(runner.failures(), 1);
+}
+
+TEST_F(ScriptRunnerTest, TheTouchFilterDecidesWhatCountsAsAWidget) {
+    ScriptRunner::Hooks h = hooks();
+    h.isTouchTarget = [](const mv::Node& node) { return node.getTag() == 1; };
+    ScriptRunner filtered(h, out, err);
+    for (int tag : {1, 0}) {
+        mv::Node* node = mv::Node::create();
+        node->setName("Btn");
+        node->setTag(tag);
+        node->setContentSize({10, 10});
+        node->setPosition(tag == 1 ? 50.0f : 150.0f, 50);
+        scene->addChild(node);
+    }
+    std::string error;
+    ASSERT_TRUE(filtered.load("tap-widget Btn", "f", error));
+    filtered.beforeFrame(kDt);
+    EXPECT_EQ(log.str(), "began(55,55)@0 ");
+}
+
+TEST(ScriptRunnerErrors, ABadLineStopsTheRunWithItsNumber) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"wait 1\njump 3\n", "s.txt:2: unknown command 'jump'"},
+        {"tap 1 x\n", "s.txt:1: 'x' is not a number"},
+        {"\n\nwait 1s\n", "s.txt:3: '1s' is not a number"},
+        {"drag 1 2 3 4\n", "s.txt:1: 'drag' takes 5 arguments, got 4"},
+        {"wait -1\n", "s.txt:1: a time cannot be negative"},
+        {"tap-widget\n", "s.txt:1: 'tap-widget' takes 1 argument, got 0"},
+        {"quit now\n", "s.txt:1: 'quit' takes 0 arguments, got 1"},
+        {"wait nan\n", "s.txt:1: 'nan' is not a number"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out, err;
+        ScriptRunner runner({}, out, err);
+        std::string error;
+        EXPECT_FALSE(runner.load(c.script, "s.txt", error)) << c.script;
+        EXPECT_EQ(error, c.error) << c.script;
+    }
+}
+
+}  // namespace
+}  // namespace marloven
