@@ -1,0 +1,83 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+
+#include "Entity/ItemData.h"
+
+class RoleArmature;
+
+// The order in progress, handed from one step screen to the next: the customer being served, the
+// model, icing, fruit, cream, box, ribbon and garland chosen, the decorations placed, the contest's
+// place and prize, and two flags of the day. Held in memory only: a launch starts from the
+// defaults. reset() ends an order and keeps the two flags of the day.
+class Player : public mv::Ref {
+public:
+    static Player* getInstance();
+
+    Player();
+    ~Player() override;
+
+    int getModelID() const { return m_ModelID; }
+    void setModelID(int id) { m_ModelID = id; }
+    int getAssistID() const { return m_AssistID; }
+    void setAssistID(int id) { m_AssistID = id; }
+    int getFruitID() const { return m_FruitID; }
+    void setFruitID(int id) { m_FruitID = id; }
+    int getCreamID() const { return m_CreamID; }
+    void setCreamID(int id) { m_CreamID = id; }
+    int getBoxID() const { return m_BoxID; }
+    void setBoxID(int id) { m_BoxID = id; }
+    int getRibbonID() const { return m_RibbonID; }
+    void setRibbonID(int id) { m_RibbonID = id; }
+    int getGarlandID() const { return m_GarlandID; }
+    void setGarlandID(int id) { m_GarlandID = id; }
+
+    // The customer being served; not owned. The hall clears it (reset) as soon as that customer
+    // starts to leave, before its node goes away.
+    RoleArmature* getCurrentRole() const { return m_CurrentRole; }
+    void setCurrentRole(RoleArmature* role) { m_CurrentRole = role; }
+
+    int getMatchRank() const { return m_MatchRank; }
+    void setMatchRank(int rank) { m_MatchRank = rank; }
+    int getRewardType() const { return m_RewardType; }
+    void setRewardType(int type) { m_RewardType = type; }
+    int getRewardCount() const { return m_RewardCount; }
+    void setRewardCount(int count) { m_RewardCount = count; }
+
+    bool getMatchFree() const { return m_MatchFree; }
+    void setMatchFree(bool free) { m_MatchFree = free; }
+    bool getShopClose() const { return m_ShopClose; }
+    void setShopClose(bool close) { m_ShopClose = close; }
+
+    // A copy of the decoration list (the pointers; the order keeps its references).
+    std::vector<ItemData*> getItemDatas() const;
+    // Replaces the list. An element the order did not hold yet hands its creation reference over to
+    // the order; an element it already holds keeps the reference it has; an element the new list
+    // no longer names is released. The order thus holds exactly one reference per list entry.
+    void setItemDatas(const std::vector<ItemData*>& list);
+    // Releases each decoration once, in list order, and empties the list.
+    void resetItemDatas();
+
+    // Ends the order: no customer, every id 1, contest place 3, no prize, no decorations.
+    // MatchFree and ShopClose keep their values.
+    void reset();
+
+private:
+    int m_ModelID = 1;
+    int m_AssistID = 1;
+    int m_FruitID = 1;
+    int m_CreamID = 1;
+    int m_BoxID = 1;
+    int m_RibbonID = 1;
+    int m_GarlandID = 1;
+    RoleArmature* m_CurrentRole = nullptr;
+    int m_MatchRank = 3;
+    int m_RewardType = 0;
+    int m_RewardCount = 0;
+    bool m_MatchFree = false;
+    bool m_ShopClose = false;
+    std::vector<mv::RefPtr<ItemData>> m_ItemDatas;
+};
