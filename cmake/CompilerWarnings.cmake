@@ -3,7 +3,9 @@ function(marloven_set_warnings target)
     target_compile_options(${target} PRIVATE
         -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wold-style-cast
         -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wformat=2
-        -Wimplicit-fallthrough -Werror)
+        -Wimplicit-fallthrough -Werror
+        # GCC 12 reports std::string copies at -O3 as overlapping memcpy (a known false positive).
+        $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 endfunction()
 
 # A library whose folders have no sources yet still has to build: give it an empty unit.

@@ -1,9 +1,7 @@
 // One frame of a busy scene: 2,000 nodes, each running a looping sequence of actions.
 #include <benchmark/benchmark.h>
 
-#include "engine/actions/ActionEase.h"
-#include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessDriver.h"
