@@ -40,9 +40,9 @@ def _ints(value):
     return []
 
 
-def _positions(spec, source):
+def _positions(entry_def, source):
     table = {}
-    for key, entry in spec.items():
+    for key, entry in entry_def.items():
         if "-" in key:
             lo, hi = key.split("-", 1)
             rng = range(int(lo), int(hi) + 1)
@@ -111,9 +111,9 @@ def build(ctx, recipe, source):
                 if entry is None or not name or name in written:
                     continue
                 variables["position"] = position
-                spec = _fill(dict(entry), variables, f"{source} ({table_name} id {rid} position {position})")
-                spec["out"] = name
-                for out, text, width, height in pictures.expand(ctx, spec, source):
+                entry_def = _fill(dict(entry), variables, f"{source} ({table_name} id {rid} position {position})")
+                entry_def["out"] = name
+                for out, text, width, height in pictures.expand(ctx, entry_def, source):
                     if not out.endswith(".png"):
                         continue
                     written.add(out)

@@ -80,8 +80,8 @@ def _armatures(ctx, source):
             files.setdefault(path, []).append(record)
     for path, records in files.items():
         sheet = path[: -len(".json")] + ".plist"
-        spec = {"frame": "star.png", "svg": "templates/common/star_gold.svg", "width": 70}
-        jobs = list(pictures.expand(ctx, spec, source, name_key="frame"))
+        entry_def = {"frame": "star.png", "svg": "templates/common/star_gold.svg", "width": 70}
+        jobs = list(pictures.expand(ctx, entry_def, source, name_key="frame"))
         with ThreadPoolExecutor(ctx.jobs) as pool:
             images = list(pool.map(lambda j: sheets._render_png(j[1], j[2], j[3], source), jobs))
         sheets.write_sheet(ctx, sheet, [(j[0], img) for j, img in zip(jobs, images)], 2, source)

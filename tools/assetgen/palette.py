@@ -64,23 +64,23 @@ class Palette:
             ui[name] = value.lower()
         return cls(path, colours, ui)
 
-    def resolve(self, spec, source):
+    def resolve(self, entry_def, source):
         """A colour given as an id (1..8 or "3"), a colour or interface name, or "#rrggbb"."""
-        if isinstance(spec, int) or (isinstance(spec, str) and spec.isdigit()):
-            entry = self.colours.get(int(spec))
+        if isinstance(entry_def, int) or (isinstance(entry_def, str) and entry_def.isdigit()):
+            entry = self.colours.get(int(entry_def))
             if entry is None:
-                raise AssetError(source, f"colour id {spec} is not in the palette")
+                raise AssetError(source, f"colour id {entry_def} is not in the palette")
             return entry
-        if isinstance(spec, str):
+        if isinstance(entry_def, str):
             for entry in self.colours.values():
-                if entry["name"] == spec:
+                if entry["name"] == entry_def:
                     return entry
-            value = self.ui.get(spec, spec)
+            value = self.ui.get(entry_def, entry_def)
             if _HEX.match(value):
                 value = value.lower()
-                return {"name": spec, "hex": value, "shade": mix(value, "#5a2e1e", 0.28),
+                return {"name": entry_def, "hex": value, "shade": mix(value, "#5a2e1e", 0.28),
                         "light": mix(value, "#ffffff", 0.55)}
-        raise AssetError(source, f'unknown colour "{spec}" (an id 1-8, a palette name or #rrggbb)')
+        raise AssetError(source, f'unknown colour "{entry_def}" (an id 1-8, a palette name or #rrggbb)')
 
     def key_map(self, first=None, second=None, source=None):
         """Replacements of the template key colours for a primary and a secondary colour."""

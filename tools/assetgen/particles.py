@@ -105,9 +105,9 @@ def build(ctx, recipe, source):
         folder = PurePosixPath(out).parent
         if isinstance(texture, dict):
             tex_name = texture.get("name", PurePosixPath(out).stem + ".png")
-            spec = {k: v for k, v in texture.items() if k != "name"}
-            spec["out"] = str(folder / tex_name)
-            for name, text, width, height in pictures.expand(ctx, spec, source):
+            entry_def = {k: v for k, v in texture.items() if k != "name"}
+            entry_def["out"] = str(folder / tex_name)
+            for name, text, width, height in pictures.expand(ctx, entry_def, source):
                 if name not in textures:
                     textures.add(name)
                     raster.add(text, ctx.output(name), source, width, height)

@@ -18,11 +18,11 @@ _FIELDS = {"out", "frame", "svg", "layers", "canvas", "colour", "colour2", "colo
            "note"}
 
 
-def _colour_list(spec, source):
-    if spec == "all":
+def _colour_list(entry_def, source):
+    if entry_def == "all":
         return list(range(1, 9))
-    if isinstance(spec, list) and all(isinstance(c, (int, str)) for c in spec):
-        return spec
+    if isinstance(entry_def, list) and all(isinstance(c, (int, str)) for c in entry_def):
+        return entry_def
     raise AssetError(source, '"colours" must be "all" or a list of colour ids')
 
 

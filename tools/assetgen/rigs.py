@@ -135,9 +135,9 @@ def build(ctx, recipe, source):
         for part in rig.get("parts", []):
             if "name" not in part:
                 raise AssetError(source, f'{rig["out"]}: a part needs a "name"')
-            spec = {k: v for k, v in part.items() if k != "name"}
-            spec["out"] = part["name"]
-            for name, text, width, height in pictures.expand(ctx, spec, source):
+            entry_def = {k: v for k, v in part.items() if k != "name"}
+            entry_def["out"] = part["name"]
+            for name, text, width, height in pictures.expand(ctx, entry_def, source):
                 jobs.append((name, text, width, height))
         with ThreadPoolExecutor(ctx.jobs) as pool:
             rendered = list(pool.map(lambda j: sheets._render_png(j[1], j[2], j[3], source), jobs))

@@ -159,24 +159,24 @@ def build(ctx, recipe, source):
         list(pool.map(make, entries))
 
 
-def _table_lines(spec, table, taken, source):
+def _table_lines(entry_def, table, taken, source):
     """Spoken lines whose words stand in config/Sound.json: every record whose file starts with
-    spec["prefix"] and that no entry makes says its "SoundName" ("Lily: Hello!" is said by the
+    entry_def["prefix"] and that no entry makes says its "SoundName" ("Lily: Hello!" is said by the
     speaker "Lily" with that speaker's voice settings)."""
-    if not spec:
+    if not entry_def:
         return []
-    if not isinstance(spec, dict) or not isinstance(spec.get("prefix"), str):
+    if not isinstance(entry_def, dict) or not isinstance(entry_def.get("prefix"), str):
         raise AssetError(source, '"speakTable" needs a "prefix" of the file names to speak')
-    speakers = spec.get("speakers", {})
+    speakers = entry_def.get("speakers", {})
     out = []
     for record in table:
         if not isinstance(record, dict) or record.get("SoundID") in taken:
             continue
         music, text = record.get("MusicFile"), record.get("SoundName")
-        if not (isinstance(music, str) and music.startswith(spec["prefix"]) and isinstance(text, str) and text.strip()):
+        if not (isinstance(music, str) and music.startswith(entry_def["prefix"]) and isinstance(text, str) and text.strip()):
             continue
         speaker, _, line = text.partition(":")
-        voice = dict(spec.get("default", {}))
+        voice = dict(entry_def.get("default", {}))
         if line and speaker.strip() in speakers:
             voice.update(speakers[speaker.strip()])
             text = line.strip()
