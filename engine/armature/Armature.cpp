@@ -76,20 +76,10 @@ void Armature::onEnter() {
 }
 
 void Armature::update(float dt) {
-    if (!m_animation || m_nodePaused)
+    if (!m_animation || isPaused())
         return;
     RefPtr<Armature> keepAlive(this);
     m_animation->update(dt);
-}
-
-void Armature::pause() {
-    Node::pause();
-    m_nodePaused = true;
-}
-
-void Armature::resume() {
-    Node::resume();
-    m_nodePaused = false;
 }
 
 void Armature::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {

@@ -40,8 +40,6 @@ public:
 
     void onEnter() override;
     void update(float dt) override;
-    void pause() override;
-    void resume() override;
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
 protected:
@@ -54,7 +52,6 @@ private:
     std::shared_ptr<const ArmatureData> m_data;
     std::unique_ptr<Skeleton> m_skeleton;
     std::unique_ptr<ArmatureAnimation> m_animation;
-    bool m_nodePaused = false;
 };
 
 }  // namespace mv

@@ -85,7 +85,7 @@ bool ArmatureAnimation::report(MovementEventType type) {
         std::string movementID = getCurrentMovementID();
         callback(&m_owner, type, movementID);
     }
-    return generation == m_generation && !m_paused && !m_owner.m_nodePaused;
+    return generation == m_generation && !m_paused && !m_owner.isPaused();
 }
 
 void ArmatureAnimation::update(float dt) {

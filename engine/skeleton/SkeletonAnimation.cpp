@@ -198,7 +198,7 @@ void SkeletonAnimation::onEnter() {
 }
 
 void SkeletonAnimation::update(float dt) {
-    if (!m_state || m_paused)
+    if (!m_state || isPaused())
         return;
     RefPtr<SkeletonAnimation> keepAlive(this);
     m_state->update(dt, *m_skeleton);
@@ -206,14 +206,8 @@ void SkeletonAnimation::update(float dt) {
 
 void SkeletonAnimation::pause() {
     Node::pause();
-    m_paused = true;
     if (m_state)
         m_state->halt();
-}
-
-void SkeletonAnimation::resume() {
-    Node::resume();
-    m_paused = false;
 }
 
 void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {

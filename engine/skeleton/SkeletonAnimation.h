@@ -86,9 +86,8 @@ public:
     // ---- node
     void onEnter() override;
     void update(float dt) override;
+    // Also stops the update under way when called from a listener.
     void pause() override;
-    void resume() override;
-    bool isPaused() const { return m_paused; }
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
 protected:
@@ -101,7 +100,6 @@ private:
     std::shared_ptr<const SkeletonData> m_data;
     std::unique_ptr<Skeleton> m_skeleton;
     std::unique_ptr<AnimationState> m_state;
-    bool m_paused = false;
     RefPtr<Texture> m_page;
     bool m_pageLoaded = false;
 };
