@@ -1,6 +1,8 @@
 #include "Entity/Animation.h"
 
 #include "Json/ConfigDataCenter.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -50,4 +52,21 @@ const Ani* AniList::getAniByID(int id) const {
 std::string AniList::getAnimationName(int id) const {
     const Ani* ani = getAniByID(id);
     return ani ? ani->getAniName() : std::string();
+}
+
+mv::Armature* AniList::getAnimationArmature(int id) const {
+    const Ani* ani = getAniByID(id);
+    if (!ani) {
+        mv::logWarn("ani is NULL");
+        return nullptr;
+    }
+    // Registering a file that is registered already changes nothing. A missing or broken file is
+    // logged by the data manager, and then the armature cannot be made below.
+    static_cast<void>(mv::ArmatureDataManager::getInstance().addArmatureFileInfo(ani->getFilePath()));
+    mv::Armature* armature = mv::Armature::create(ani->getFileName());
+    if (!armature) {
+        mv::logError("%s function:%s line:%d", "Classes/Entity/Animation", "getAnimationArmature", 125);
+        return nullptr;
+    }
+    return armature;
 }

@@ -10,6 +10,10 @@
 
 #include "Entity/Ani.h"
 
+namespace mv {
+class Armature;
+}
+
 // The animation catalogue: turns the numbers of "config/Ani.json" (tutorial hints, item animations,
 // grade stars, the toy corner's effect) into their files. Built on first use and kept; the first
 // element of an id wins.
@@ -29,6 +33,11 @@ public:
     const Ani* getAniByID(int id) const;
     // The "AniName" of an id, or "" when the catalogue has no such id.
     std::string getAnimationName(int id) const;
+
+    // A new auto-released armature named "FileName" from the armature file "FilePath" of an id
+    // (registered on first use), or null: an unknown id and an armature that cannot be made are
+    // logged. Playing its movement (getAnimationName of the same id) is the caller's work.
+    mv::Armature* getAnimationArmature(int id) const;
 
 private:
     std::map<int, std::unique_ptr<Ani>> m_anis;
