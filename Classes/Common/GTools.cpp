@@ -6,16 +6,24 @@
 #include <new>
 
 #include "Common/DesignSize.h"
+#include "engine/actions/Fade.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/render/Image.h"
+#include "engine/render/LayerColor.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
 GTools* s_instance = nullptr;
+
+constexpr int kSplashZOrder = 100;
+constexpr float kSplashSeconds = 0.5f;
 
 mv::Size windowSize() {
     return mv::Director::getInstance().getWinSize();
@@ -266,6 +274,17 @@ mv::Color4B GTools::getSpriteColor4BByPixel(const mv::Image* image, const mv::Ve
     const int column = std::max(static_cast<int>(point.x) - 1, 0);
     const int row = std::max(static_cast<int>(point.y) - 1, 0);
     return image->getPixel(column, row);
+}
+
+void GTools::screenSplash() {
+    mv::Scene* scene = mv::Director::getInstance().getRunningScene();
+    if (!scene)
+        return;
+    mv::LayerColor* flash = mv::LayerColor::create(mv::Color4B{255, 255, 255, 255});
+    if (!flash)
+        return;
+    scene->addChild(flash, kSplashZOrder);
+    flash->runAction(mv::Sequence::create(mv::FadeOut::create(kSplashSeconds), mv::RemoveSelf::create()));
 }
 
 void GTools::endRandomPopAd() {

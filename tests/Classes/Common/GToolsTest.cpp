@@ -9,8 +9,10 @@
 #include "Classes/Common/support/ScopedFrame.h"
 #include "engine/base/Random.h"
 #include "engine/base/RefPtr.h"
+#include "engine/director/Director.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -234,6 +236,26 @@ TEST(GToolsTest, SetWidgetZOrderFindsADeepDescendant) {
     GTools::setWidgetZOrder(root.get(), "Btn_None", 9);
     GTools::setWidgetZOrder(nullptr, "Btn_Next", 9);
     EXPECT_EQ(button->getLocalZOrder(), 7);
+}
+
+TEST(GToolsSplashTest, AWhiteFlashCoversTheSceneAndRemovesItself) {
+    mv::Director& director = mv::Director::getInstance();
+    GTools::screenSplash();  // no scene yet: nothing to cover
+    mv::Scene* scene = mv::Scene::create();
+    director.runWithScene(scene);
+    director.step(1.0f / 60);
+    GTools::screenSplash();
+    ASSERT_EQ(scene->getChildrenCount(), 1u);
+    mv::Node* flash = scene->getChildren().front();
+    EXPECT_EQ(flash->getLocalZOrder(), 100);
+    EXPECT_EQ(flash->getOpacity(), 255);
+    for (int frame = 0; frame < 15; ++frame)
+        director.step(1.0f / 60);
+    EXPECT_LT(flash->getOpacity(), 255);
+    for (int frame = 0; frame < 30; ++frame)
+        director.step(1.0f / 60);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    director.reset();
 }
 
 }  // namespace
