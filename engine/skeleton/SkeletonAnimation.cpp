@@ -48,9 +48,15 @@ bool SkeletonAnimation::init() {
     return m_skeleton != nullptr;
 }
 
-const Animation* SkeletonAnimation::findAnimationOrLog(std::string_view name, const char* operation) const {
+const Animation* SkeletonAnimation::findAnimationOrLog(int trackIndex, std::string_view name,
+                                                       const char* operation) const {
     if (!m_data)
         return nullptr;
+    if (trackIndex < 0) {
+        logWarn("skeleton \"%s\": %s: track %d does not exist", m_data->fileName.c_str(), operation,
+                trackIndex);
+        return nullptr;
+    }
     const Animation* animation = m_data->findAnimation(name);
     if (!animation) {
         logWarn("skeleton \"%s\": %s: no animation \"%.*s\"; the track is left as it was",
@@ -60,7 +66,7 @@ const Animation* SkeletonAnimation::findAnimationOrLog(std::string_view name, co
 }
 
 TrackEntry* SkeletonAnimation::setAnimation(int trackIndex, std::string_view name, bool loop) {
-    const Animation* animation = findAnimationOrLog(name, "setAnimation");
+    const Animation* animation = findAnimationOrLog(trackIndex, name, "setAnimation");
     if (!animation)
         return nullptr;
     RefPtr<SkeletonAnimation> keepAlive(this);
@@ -68,7 +74,7 @@ TrackEntry* SkeletonAnimation::setAnimation(int trackIndex, std::string_view nam
 }
 
 TrackEntry* SkeletonAnimation::addAnimation(int trackIndex, std::string_view name, bool loop, float delay) {
-    const Animation* animation = findAnimationOrLog(name, "addAnimation");
+    const Animation* animation = findAnimationOrLog(trackIndex, name, "addAnimation");
     if (!animation)
         return nullptr;
     return m_state->addAnimation(trackIndex, *animation, loop, delay);
