@@ -2,6 +2,9 @@
 
 #include "RecordingRenderer.h"
 #include "SkeletonFixture.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
 
 namespace mv {
@@ -119,6 +122,28 @@ TEST_F(SkeletonPose, DrawsAtlasPicturesUnderTheNodeTransform) {
     expectNear(body.corners[3].texCoord, {20 / 64.0f, 0}, "top-right of the region");
     EXPECT_EQ(body.corners[0].color, (Color4B{255, 255, 255, 102}));
     EXPECT_EQ(renderer.quads[1].corners[0].color.a, 51) << "the hand slot is half transparent";
+}
+
+TEST_F(SkeletonPose, PixelsOfAFrameShowThePicturesWithTheirSlotColour) {
+    ASSERT_TRUE(RenderDevice::getInstance().ensureOpen());
+    SkeletonAnimation* girl = makeGirl();
+    girl->setPosition(480, 320);
+    RenderDevice::getInstance().drawScene(*scene);
+    RefPtr<Image> frame = RenderDevice::getInstance().readFrame();
+    ASSERT_FALSE(frame->isEmpty());
+    auto pixelAt = [&](float x, float y) {
+        return frame->getPixel(static_cast<int>(x), frame->getHeight() - 1 - static_cast<int>(y));
+    };
+    // The body covers (460, 300)-(500, 360); the half-transparent hand (490, 330)-(510, 350).
+    Color4B body = pixelAt(475, 320);
+    EXPECT_NEAR(body.r, 240, 2);
+    EXPECT_NEAR(body.g, 120, 2);
+    EXPECT_NEAR(body.b, 160, 2);
+    Color4B hand = pixelAt(505, 340);
+    EXPECT_NEAR(hand.r, 250 * 128 / 255, 3) << "over the black background";
+    EXPECT_NEAR(hand.g, 210 * 128 / 255, 3);
+    Color4B outside = pixelAt(400, 320);
+    EXPECT_EQ(outside.r, 0);
 }
 
 }  // namespace
