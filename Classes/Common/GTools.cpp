@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <new>
 
 #include "Common/DesignSize.h"
+#include "SDK/QelSDK.h"
 #include "engine/actions/Fade.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Sequence.h"
@@ -27,6 +29,17 @@ constexpr float kSplashSeconds = 0.5f;
 
 mv::Size windowSize() {
     return mv::Director::getInstance().getWinSize();
+}
+
+// Design units to device pixels in single precision, as the placements were tuned with it, truncated
+// toward zero; values beyond the integer range (or not numbers) are held in range, never cast blindly.
+int toDevicePixels(float designUnits, float pixelsPerUnit) {
+    const float pixels = std::trunc(designUnits * pixelsPerUnit);
+    if (std::isnan(pixels))
+        return 0;
+    return static_cast<int>(std::clamp(static_cast<double>(pixels),
+                                       static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 void halveX(mv::Node* node) {
@@ -285,6 +298,41 @@ void GTools::screenSplash() {
         return;
     scene->addChild(flash, kSplashZOrder);
     flash->runAction(mv::Sequence::create(mv::FadeOut::create(kSplashSeconds), mv::RemoveSelf::create()));
+}
+
+void GTools::showNativeAd(int type, bool) {
+    const mv::Size win = windowSize();
+    const int halfW = toDevicePixels(win.width / 2, GAME_DESTINY_X);
+    const int halfH = toDevicePixels(win.height / 2, GAME_DESTINY_Y);
+    switch (type) {
+        case 0:
+            QelSDK::instance()->showNativeAdWithRect(-1, halfH, -1, halfH, 0);
+            break;
+        case 1:
+            QelSDK::instance()->showNativeAdWithRect(-1, 0, -1, halfH, 0);
+            break;
+        case 2:
+            QelSDK::instance()->showNativeAdWithRect(0, 0, halfW, -1, 0);
+            break;
+        case 3:
+            QelSDK::instance()->showNativeAdWithRect(halfW, 0, halfW, -1, 0);
+            break;
+        default:
+            break;
+    }
+}
+
+void GTools::showNativeWithRect(const mv::Rect& rect, bool flag) {
+    const int x = flag ? -1 : toDevicePixels(rect.origin.x, GAME_DESTINY_X);
+    QelSDK::instance()->showNativeAdWithRect(x, toDevicePixels(rect.origin.y, GAME_DESTINY_Y),
+                                             toDevicePixels(rect.size.width, GAME_DESTINY_X),
+                                             toDevicePixels(rect.size.height, GAME_DESTINY_Y), 0);
+}
+
+void GTools::showOptAdWithRect(const mv::Rect& rect) {
+    QelSDK::instance()->showOptAD(
+        toDevicePixels(rect.origin.x, GAME_DESTINY_X), toDevicePixels(rect.origin.y, GAME_DESTINY_Y),
+        toDevicePixels(rect.size.width, GAME_DESTINY_X), toDevicePixels(rect.size.height, GAME_DESTINY_Y));
 }
 
 void GTools::endRandomPopAd() {

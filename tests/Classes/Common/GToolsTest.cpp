@@ -4,15 +4,22 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <set>
+#include <utility>
+#include <variant>
 
 #include "Classes/Common/support/ScopedFrame.h"
+#include "Classes/Common/support/TemporarySaveFolder.h"
 #include "engine/base/Random.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
+#include "engine/platform/HostBridge.h"
+#include "engine/platform/RecordingHost.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/UserDefault.h"
 
 namespace {
 
@@ -256,6 +263,71 @@ TEST(GToolsSplashTest, AWhiteFlashCoversTheSceneAndRemovesItself) {
         director.step(1.0f / 60);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
     director.reset();
+}
+
+class GToolsAdvertTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mv::UserDefault::getInstance().setBoolForKey("Enum_SaveID_IsShowAd", true);
+        auto host = std::make_unique<mv::testing::RecordingHost>();
+        m_host = host.get();
+        mv::HostBridge::getInstance().setHost(std::move(host));
+    }
+    void TearDown() override { mv::HostBridge::getInstance().setHost(nullptr); }
+
+    // The method and the integer arguments of the last host call.
+    std::pair<std::string, std::vector<int>> lastCall() const {
+        if (m_host->calls.empty())
+            return {};
+        const auto& call = m_host->calls.back();
+        std::vector<int> numbers;
+        for (const mv::HostArgument& argument : call.arguments)
+            numbers.push_back(std::get<int>(argument));
+        return {call.method, numbers};
+    }
+
+    TemporarySaveFolder m_folder;
+    mv::testing::RecordingHost* m_host = nullptr;
+};
+
+TEST_F(GToolsAdvertTest, NativeAdvertRegionsAreHalvesOfTheFrameInPixels) {
+    ScopedFrame frame(1920, 1080);
+    const struct {
+        int type;
+        std::vector<int> arguments;
+    } cases[] = {
+        {0, {-1, 540, -1, 540, 0}},
+        {1, {-1, 0, -1, 540, 0}},
+        {2, {0, 0, 960, -1, 0}},
+        {3, {960, 0, 960, -1, 0}},
+    };
+    for (const auto& c : cases) {
+        GTools::showNativeAd(c.type, true);
+        EXPECT_EQ(lastCall(), std::make_pair(std::string("showNativeAdWithRect"), c.arguments)) << c.type;
+    }
+    const size_t calls = m_host->calls.size();
+    GTools::showNativeAd(4, false);
+    GTools::showNativeAd(-1, false);
+    EXPECT_EQ(m_host->calls.size(), calls);
+}
+
+TEST_F(GToolsAdvertTest, DesignRectanglesAreTruncatedToPixels) {
+    ScopedFrame frame(1920, 1080);
+    const mv::Rect rect(10, 20, 100, 50);  // × 1.6875: 16.875, 33.75, 168.75, 84.375
+    GTools::showNativeWithRect(rect, false);
+    EXPECT_EQ(lastCall(),
+              std::make_pair(std::string("showNativeAdWithRect"), std::vector<int>{16, 33, 168, 84, 0}));
+    GTools::showNativeWithRect(rect, true);
+    EXPECT_EQ(lastCall(),
+              std::make_pair(std::string("showNativeAdWithRect"), std::vector<int>{-1, 33, 168, 84, 0}));
+    GTools::showOptAdWithRect(rect);
+    EXPECT_EQ(lastCall(), std::make_pair(std::string("showOptAD"), std::vector<int>{16, 33, 168, 84}));
+}
+
+TEST(GToolsPopAdTest, RandomPopAdvertsAreAlwaysAllowed) {
+    EXPECT_TRUE(GTools::canShowRandomPopAd());
+    GTools::getInstance()->endRandomPopAd();
+    EXPECT_TRUE(GTools::canShowRandomPopAd());
 }
 
 }  // namespace
