@@ -4,6 +4,8 @@
 #include "app/DemoScene.h"
 #include "engine/director/Director.h"
 #include "engine/director/View.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/FontCache.h"
 
 namespace marloven {
 
@@ -24,6 +26,14 @@ bool DemoApplication::applicationDidFinishLaunching() {
     } else {
         view->setDesignResolutionSize(960.0f, frame.height / frame.width * 960.0f,
                                       mv::ResolutionPolicy::ShowAll);
+    }
+    // Until the game ships its font, text falls back to a rounded system font.
+    for (const char* font : {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
+                             "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}) {
+        if (mv::FileUtils::getInstance().isFileExist(font)) {
+            mv::FontCache::getInstance().setFallbackFont(font);
+            break;
+        }
     }
     setStateProvider([] {
         mv::Scene* scene = mv::Director::getInstance().getRunningScene();

@@ -10,6 +10,9 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
+#include "engine/render/DrawNode.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/Label.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
@@ -59,6 +62,18 @@ bool DemoScene::init() {
         mv::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener,
                                                                                                 big);
     }
+
+    // A counter on a white card with a pink rim, and the title.
+    mv::DrawNode* card = mv::DrawNode::create();
+    card->drawPolygon({{-150, -36}, {150, -36}, {150, 36}, {-150, 36}}, {1, 1, 1, 0.85f}, 6,
+                      {0.98f, 0.47f, 0.67f, 1});
+    card->setPosition(win.width * 0.5f, win.height * 0.86f);
+    addChild(card, 3);
+    mv::Label* title = mv::Label::createWithTTF("Marloven", "fonts/ARLRDBD.TTF", 44);
+    title->setTextColor({250, 120, 170, 255});
+    title->enableOutline({255, 255, 255, 255}, 3);
+    title->setPosition(win.width * 0.5f, win.height * 0.86f);
+    addChild(title, 4);
 
     const mv::Color3B tints[] = {{255, 255, 255}, {255, 220, 120}, {170, 255, 170}, {200, 180, 255}};
     for (int i = 0; i < 4; ++i) {

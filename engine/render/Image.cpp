@@ -114,11 +114,16 @@ void Image::setPixel(int x, int y, Color4B color) {
 }
 
 bool Image::saveToFile(const std::string& fullPath, bool toRGB) const {
+    bool jpeg = endsWith(fullPath, ".jpg") || endsWith(fullPath, ".jpeg");
+    return saveToFile(fullPath, jpeg ? Format::JPEG : Format::PNG, toRGB);
+}
+
+bool Image::saveToFile(const std::string& fullPath, Format format, bool toRGB) const {
     if (isEmpty()) {
         logError("Image: nothing to save to '%s'", fullPath.c_str());
         return false;
     }
-    bool jpeg = endsWith(fullPath, ".jpg") || endsWith(fullPath, ".jpeg");
+    bool jpeg = format == Format::JPEG;
     bool dropAlpha = jpeg || toRGB;
     SurfacePtr surface(
         SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, dropAlpha ? 24 : 32,

@@ -39,9 +39,11 @@ public:
     Color4B getPixel(int x, int y) const;
     void setPixel(int x, int y, Color4B color);
 
+    enum class Format { PNG, JPEG };
     // Writes a PNG, or a JPEG when the name ends in ".jpg" or ".jpeg" (JPEG has no alpha: pixels
     // are laid over black). `toRGB` drops the alpha of a PNG as well. Missing folders are created.
     [[nodiscard]] bool saveToFile(const std::string& fullPath, bool toRGB = false) const;
+    [[nodiscard]] bool saveToFile(const std::string& fullPath, Format format, bool toRGB) const;
 
 private:
     int m_width = 0;

@@ -14,6 +14,15 @@
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Scene.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// Address-sanitised builds: Mesa's GL driver keeps its thread-local state in a way the sanitizer's
+// tracking of dynamic TLS misreads, and the leak check at exit then crashes. Programs that draw
+// (every one that links this file) turn that tracking off.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace mv {
 namespace {
 bool softwareForced() {
