@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <rapidjson/document.h>
 
@@ -26,5 +28,16 @@ public:
     void purgeAll();
 
 private:
-    std::map<std::string, std::unique_ptr<rapidjson::Document>> m_documents;
+    // A document parsed in place: its strings point into its own text, which it keeps, and its
+    // values live in a memory pool of its own sized by that text. The tables stay in memory for
+    // the whole run, so they are parsed without copying and kept close together.
+    struct CachedDocument {
+        CachedDocument(std::string source, std::size_t poolChunk)
+            : text(std::move(source)), pool(poolChunk), document(&pool) {}
+        std::string text;
+        rapidjson::MemoryPoolAllocator<> pool;
+        rapidjson::Document document;
+    };
+
+    std::map<std::string, std::unique_ptr<CachedDocument>> m_documents;
 };

@@ -1,5 +1,7 @@
 #include "Json/RecordReader.h"
 
+#include <cstring>
+
 #include "Common/QelUtils.h"
 #include "engine/base/Log.h"
 
@@ -11,7 +13,9 @@ const std::string kListSeparator = ",";
 
 RecordReader::RecordReader(const rapidjson::Value& element, const char* recordName)
     : m_element(element), m_recordName(recordName) {
-    if (!m_element.IsObject())
+    if (m_element.IsObject())
+        m_next = m_element.MemberBegin();
+    else
         fault("(the element is not an object)");
 }
 
@@ -26,11 +30,23 @@ RecordReader::~RecordReader() {
 const rapidjson::Value* RecordReader::member(const char* key) {
     if (!m_element.IsObject())
         return nullptr;
-    auto found = m_element.FindMember(key);
+    const std::size_t length = std::strlen(key);
+    auto named = [key, length](rapidjson::Value::ConstMemberIterator it) {
+        return it->name.GetStringLength() == length && std::memcmp(it->name.GetString(), key, length) == 0;
+    };
+    // The tables list their keys in the order the records read them: the next member is
+    // usually the one asked for.
+    auto found = m_next;
+    if (found == m_element.MemberEnd() || !named(found)) {
+        found = m_element.MemberBegin();
+        while (found != m_element.MemberEnd() && !named(found))
+            ++found;
+    }
     if (found == m_element.MemberEnd()) {
         fault(key);
         return nullptr;
     }
+    m_next = found + 1;
     return &found->value;
 }
 

@@ -41,6 +41,7 @@ private:
 
     const rapidjson::Value& m_element;
     const char* m_recordName;
+    rapidjson::Value::ConstMemberIterator m_next;  // where the next key is looked for first
     const char* m_firstFaultKey = nullptr;
     int m_faultCount = 0;
 };

@@ -96,6 +96,24 @@ TEST(RecordReaderTest, BadElementsReadAsDefaultsWithOneLogLine) {
     }
 }
 
+// Keys are found wherever they stand in the element, whatever order the record reads them in.
+TEST(RecordReaderTest, KeysAreFoundInAnyOrder) {
+    rapidjson::Document element = parse(R"({"A": 1, "B": 2, "C": 3, "D": 4})");
+    LogCapture log;
+    {
+        RecordReader reader(element, "Test");
+        EXPECT_EQ(reader.readInt("D"), 4);
+        EXPECT_EQ(reader.readInt("B"), 2);
+        EXPECT_EQ(reader.readInt("C"), 3);
+        EXPECT_EQ(reader.readInt("A"), 1);
+        EXPECT_EQ(reader.readInt("D"), 4);
+        EXPECT_EQ(reader.readInt("AB"), 0);
+        EXPECT_EQ(reader.readInt("C"), 3);
+        EXPECT_EQ(reader.faultCount(), 1);
+    }
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
 TEST(RecordReaderTest, AWellFormedElementLogsNothing) {
     rapidjson::Document element = parse(R"({"I": 3, "S": "x", "L": "{1,2}"})");
     LogCapture log;
