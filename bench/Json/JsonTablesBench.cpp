@@ -8,11 +8,13 @@
 
 #include <rapidjson/document.h>
 
+#include "Common/ResourceManager.h"
 #include "Entity/Animation.h"
 #include "Json/ConfigDataCenter.h"
 #include "Json/ItemList.h"
 #include "Json/JsonReader.h"
 #include "Json/MessageList.h"
+#include "SoundManager/SoundList.h"
 #include "engine/files/FileUtils.h"
 
 namespace {
@@ -46,12 +48,16 @@ void BM_LoadAllTablesCold(benchmark::State& state) {
     std::unique_ptr<ItemList> items;
     std::unique_ptr<MessageList> messages;
     std::unique_ptr<AniList> anis;
+    std::unique_ptr<SoundList> sounds;
+    std::unique_ptr<ResourceManager> sheets;
     for (auto _ : state) {
         // Tearing the last load down is not part of loading.
         state.PauseTiming();
         items.reset();
         messages.reset();
         anis.reset();
+        sounds.reset();
+        sheets.reset();
         JsonReader::instance()->purgeAll();
         state.ResumeTiming();
 
@@ -59,9 +65,10 @@ void BM_LoadAllTablesCold(benchmark::State& state) {
         messages = std::make_unique<MessageList>();
         anis = std::make_unique<AniList>();
         anis->initAniList(config->animation());
-        // The tables whose records other services build are read and parsed here as well.
-        for (const rapidjson::Document* document :
-             {config->sound(), config->gather(), config->path(), config->roles(), config->roleAction()})
+        sounds = std::make_unique<SoundList>(config->sound());
+        sheets = std::make_unique<ResourceManager>(config->gather());
+        // The paths and the customers are read and parsed; their records come with the customers.
+        for (const rapidjson::Document* document : {config->path(), config->roles(), config->roleAction()})
             benchmark::DoNotOptimize(document);
         records = items->getImages().size();
         benchmark::DoNotOptimize(items.get());

@@ -13,28 +13,20 @@
 
 #include "Classes/Json/support/LogCapture.h"
 #include "Common/QelUtils.h"
+#include "Common/ResourceManager.h"
 #include "Entity/Animation.h"
 #include "Json/ConfigDataCenter.h"
 #include "Json/ItemList.h"
 #include "Json/JsonReader.h"
 #include "Json/MessageList.h"
 #include "Json/RecordReader.h"
+#include "SoundManager/SoundList.h"
 #include "engine/files/FileUtils.h"
 
 namespace {
 
-// The tables that other subsystems load (sounds, sprite-sheet groups, paths, customers and their
-// actions), read here field by field the way their records read them.
-struct SoundRow {
-    int id;
-    bool music;
-    std::string file;
-};
-struct GatherRow {
-    int id;
-    std::string dir, file;
-    int scene;
-};
+// The tables whose loaders come with the customers (paths, characters and their actions), read
+// here field by field the way their records read them.
 struct PathRow {
     int path, index, action;
     std::string dot;
@@ -92,6 +84,8 @@ protected:
         s_anis = std::make_unique<AniList>();
         ConfigDataCenter* config = ConfigDataCenter::instance();
         s_anis->initAniList(config->animation());
+        s_sounds = std::make_unique<SoundList>(config->sound());
+        s_sheets = std::make_unique<ResourceManager>(config->gather());
         readOthers(config);
         s_loadLog = log.lines();
     }
@@ -100,6 +94,8 @@ protected:
         s_items.reset();
         s_messages.reset();
         s_anis.reset();
+        s_sounds.reset();
+        s_sheets.reset();
     }
 
     template <typename Row, typename Read>
@@ -117,29 +113,6 @@ protected:
     }
 
     static void readOthers(ConfigDataCenter* config) {
-        s_sounds = readRows<SoundRow>(config->sound(), "Sound", [](RecordReader& r) {
-            SoundRow row;
-            row.id = r.readInt("SoundID");
-            r.readText("SoundKey");
-            r.readText("SoundName");
-            r.readInt("SceneID");
-            r.readInt("IsLoop");
-            row.music = r.readFlag("IsMusic");
-            r.readText("IosFile");
-            const std::string folder = r.readText("AndroidFile");
-            const std::string stem = r.readText("MusicFile");
-            row.file = stem == "null" ? "" : folder + stem + ".ogg";
-            return row;
-        });
-        s_gather = readRows<GatherRow>(config->gather(), "Resource", [](RecordReader& r) {
-            GatherRow row;
-            row.id = r.readInt("ID");
-            r.readText("Name");
-            row.dir = r.readText("Dir");
-            row.file = r.readTextOrNull("File");
-            row.scene = r.readInt("Scene");
-            return row;
-        });
         s_paths = readRows<PathRow>(config->path(), "Path", [](RecordReader& r) {
             PathRow row;
             row.path = r.readInt("PathID");
@@ -179,9 +152,7 @@ protected:
 
     static const ItemList& items() { return *s_items; }
 
-    static bool hasSound(int id) {
-        return std::any_of(s_sounds.begin(), s_sounds.end(), [id](const SoundRow& s) { return s.id == id; });
-    }
+    static bool hasSound(int id) { return s_sounds->getSoundByID(id) != nullptr; }
     static bool hasPicture(int id) { return items().getImagesByID(id) != nullptr; }
     static std::vector<PathRow> stepsOf(int path) {
         std::vector<PathRow> steps;
@@ -203,8 +174,8 @@ protected:
     static inline std::unique_ptr<ItemList> s_items;
     static inline std::unique_ptr<MessageList> s_messages;
     static inline std::unique_ptr<AniList> s_anis;
-    static inline std::vector<SoundRow> s_sounds;
-    static inline std::vector<GatherRow> s_gather;
+    static inline std::unique_ptr<SoundList> s_sounds;
+    static inline std::unique_ptr<ResourceManager> s_sheets;
     static inline std::vector<PathRow> s_paths;
     static inline std::vector<RoleRow> s_roles;
     static inline std::vector<RoleActionRow> s_roleActions;
@@ -220,8 +191,8 @@ TEST_F(ContentCheck, EveryTableLoadsWithoutAComplaint) {
     EXPECT_FALSE(items().getImages().empty());
     EXPECT_FALSE(items().getItem().empty());
     EXPECT_FALSE(items().getCard().empty());
-    EXPECT_FALSE(s_sounds.empty());
-    EXPECT_FALSE(s_gather.empty());
+    EXPECT_FALSE(s_sounds->getAllSounds().empty());
+    EXPECT_FALSE(s_sheets->getAllResource().empty());
     EXPECT_FALSE(s_paths.empty());
     EXPECT_FALSE(s_roles.empty());
     EXPECT_FALSE(s_roleActions.empty());
@@ -638,17 +609,16 @@ TEST_F(ContentCheck, EveryMessageTheDialogsShow) {
 
 TEST_F(ContentCheck, EverySoundThatIsPlayed) {
     std::set<int> ids;
-    for (const SoundRow& sound : s_sounds) {
-        EXPECT_TRUE(ids.insert(sound.id).second) << "sound " << sound.id << " twice";
-        EXPECT_FALSE(sound.file.empty()) << "sound " << sound.id << " has no file";
+    for (const Sound* sound : s_sounds->getAllSounds()) {
+        EXPECT_TRUE(ids.insert(sound->getID()).second) << "sound " << sound->getID() << " twice";
+        EXPECT_FALSE(sound->soundFile().empty()) << "sound " << sound->getID() << " has no file";
     }
     for (int id : kSoundsPlayed)
-        EXPECT_TRUE(ids.count(id)) << "sound " << id;
+        EXPECT_TRUE(hasSound(id)) << "sound " << id;
     for (int id : {1, 2, 3}) {
-        const auto music =
-            std::find_if(s_sounds.begin(), s_sounds.end(), [id](const SoundRow& s) { return s.id == id; });
-        ASSERT_NE(music, s_sounds.end());
-        EXPECT_TRUE(music->music) << "music " << id;
+        const Sound* music = s_sounds->getSoundByID(id);
+        ASSERT_NE(music, nullptr);
+        EXPECT_TRUE(music->getIsMusic()) << "music " << id;
     }
     for (const Module* module : items().getModule()) {
         for (int id : {module->getPrepareSoundID(), module->getStep1SoundID(), module->getStep2SoundID()}) {
@@ -660,18 +630,18 @@ TEST_F(ContentCheck, EverySoundThatIsPlayed) {
 }
 
 TEST_F(ContentCheck, TheSpriteSheetGroupsOfTheScreens) {
-    for (int group = 1; group <= 5; ++group) {
-        const auto count = std::count_if(s_gather.begin(), s_gather.end(), [group](const GatherRow& r) {
-            return r.scene == group && !r.file.empty();
-        });
-        EXPECT_GE(count, 1) << "group " << group;
+    for (Resource_EnumID group :
+         {Resource_Hall, Resource_Loading, Resource_Home, Resource_HallScenery, Resource_ToyCorner}) {
+        const auto sheets = s_sheets->getResourceListByScene(group);
+        EXPECT_TRUE(
+            std::any_of(sheets.begin(), sheets.end(), [](const Resource* r) { return r->hasSheet(); }))
+            << "group " << group;
     }
     std::set<std::string> sheets;
-    for (const GatherRow& sheet : s_gather) {
-        // Loading names a sheet by its File and removing by Dir + File: they must be one name.
-        EXPECT_TRUE(sheet.dir.empty()) << "sheet " << sheet.id;
-        if (!sheet.file.empty()) {
-            EXPECT_TRUE(sheets.insert(sheet.file).second) << sheet.file << " in two groups";
+    for (const Resource* sheet : s_sheets->getAllResource()) {
+        // A sheet in two groups would be removed with one of them while the other still shows it.
+        if (sheet->hasSheet()) {
+            EXPECT_TRUE(sheets.insert(sheet->sheetPath()).second) << sheet->sheetPath() << " in two groups";
         }
     }
 }
