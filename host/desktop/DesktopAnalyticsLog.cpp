@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
 namespace mv {
@@ -19,7 +20,8 @@ void DesktopAnalyticsLog::count(std::string_view eventName) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(m_filePath).parent_path(), ignored);
     std::ofstream file(m_filePath, std::ios::app);
-    const std::time_t now = std::time(nullptr);
+    // The engine's wall clock, so that a headless run with a fixed clock writes the same names.
+    const std::time_t now = static_cast<std::time_t>(wallClockSeconds());
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
 namespace mv {
@@ -78,7 +79,8 @@ std::string DesktopPicturesFolder::newPicturePath(const std::string& folder) {
     const std::string target = prepare(folder);
     if (target.empty())
         return "";
-    const std::time_t now = std::time(nullptr);
+    // The engine's wall clock, so that a headless run with a fixed clock writes the same names.
+    const std::time_t now = static_cast<std::time_t>(wallClockSeconds());
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];

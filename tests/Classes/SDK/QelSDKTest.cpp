@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "Classes/SDK/QelSDKOperationTable.h"
 #include "SDK/QelSDK.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/platform/HostBridge.h"
@@ -164,12 +166,18 @@ TEST_F(QelSDKTest, APicturePathThatIsNullOrEmptyComesBackEmpty) {
 TEST_F(QelSDKTest, TheLocalOperationsAnswerWithoutTheHost) {
     RecordingHost& host = installFullHost();
     QelSDK& sdk = *QelSDK::instance();
-    const std::string stamp = sdk.getCurrTime();
-    ASSERT_EQ(stamp.size(), 14u) << stamp;  // yyyymmddhhmmss
-    EXPECT_EQ(stamp.find_first_not_of("0123456789"), std::string::npos) << stamp;
-    const int month = std::stoi(stamp.substr(4, 2));
-    EXPECT_GE(month, 1);
-    EXPECT_LE(month, 12);
+    const char* oldZone = std::getenv("TZ");
+    const std::string savedZone = oldZone ? oldZone : "";
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    mv::setWallClockSource([] { return int64_t{1767225600000} + 3723000; });  // 2026-01-01 01:02:03
+    EXPECT_EQ(sdk.getCurrTime(), "20260101010203");
+    mv::setWallClockSource({});
+    if (oldZone)
+        ::setenv("TZ", savedZone.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
     EXPECT_TRUE(sdk.isPhone());
     EXPECT_FALSE(sdk.hasInterstitialGift());
     sdk.showInterstitialGift();
