@@ -10,6 +10,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Label.h"
@@ -74,6 +75,31 @@ bool DemoScene::init() {
     title->enableOutline({255, 255, 255, 255}, 3);
     title->setPosition(win.width * 0.5f, win.height * 0.86f);
     addChild(title, 4);
+
+    // Sparkles rising around the big donut.
+    mv::Image sparkPicture;
+    paintSpark(sparkPicture, 32);
+    if (mv::ParticleSystem* sparkles = mv::ParticleSystem::createWithTotalParticles(80)) {
+        mv::ParticleSystem::Config& c = sparkles->config();
+        c.life = 1.6f;
+        c.lifeVar = 0.4f;
+        c.angle = 90;
+        c.angleVar = 40;
+        c.speed = 90;
+        c.speedVar = 30;
+        c.gravity = {0, -40};
+        c.posVar = {110, 20};
+        c.startSize = 22;
+        c.startSizeVar = 8;
+        c.endSize = 4;
+        c.startColor = {1.0f, 0.95f, 0.6f, 1.0f};
+        c.startColorVar = {0, 0.05f, 0.3f, 0};
+        c.endColor = {1.0f, 0.6f, 0.8f, 0.0f};
+        sparkles->setEmissionRate(50);
+        sparkles->setTexture(textures.addImage(sparkPicture, "demo/spark"));
+        sparkles->setPosition(win.width * 0.5f, win.height * 0.36f);
+        addChild(sparkles, 1);
+    }
 
     const mv::Color3B tints[] = {{255, 255, 255}, {255, 220, 120}, {170, 255, 170}, {200, 180, 255}};
     for (int i = 0; i < 4; ++i) {

@@ -18,6 +18,7 @@
 #include "engine/director/Director.h"
 #include "engine/director/View.h"
 #include "engine/files/FileUtils.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/window/Window.h"
 
@@ -95,6 +96,7 @@ int runProgram(const std::vector<std::string>& arguments, std::ostream& out, std
 
     if (options.seed) {
         mv::random48().setSeed(*options.seed);
+        mv::ParticleSystem::seedRandom(*options.seed);
         if (options.headless) {
             mv::setWallClockSource([] {
                 return kFixedEpochMillis + static_cast<int64_t>(std::llround(
