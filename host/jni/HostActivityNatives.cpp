@@ -10,15 +10,29 @@
 #include <memory>
 
 #include "SDK/QelHostCallback.h"
+#include "engine/base/Log.h"
 #include "engine/platform/HostBridge.h"
 #include "host/jni/AppInit.h"
 #include "host/jni/HostActivityClass.h"
 #include "host/jni/JniEnvironment.h"
 #include "host/jni/JniHost.h"
 
+#ifdef __ANDROID__
+#include <android/log.h>
+#endif
+
 extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+#ifdef __ANDROID__
+    // A phone has no standard error to read: the engine's lines go to the device log.
+    mv::setLogSink([](mv::LogLevel level, std::string_view line) {
+        static constexpr int kPriorities[] = {ANDROID_LOG_DEBUG, ANDROID_LOG_INFO, ANDROID_LOG_WARN,
+                                              ANDROID_LOG_ERROR};
+        __android_log_print(kPriorities[static_cast<int>(level)], "marloven", "%.*s",
+                            static_cast<int>(line.size()), line.data());
+    });
+#endif
     mv::JniEnvironment::setVirtualMachine(vm);
     auto host = std::make_unique<mv::JniHost>(MARLOVEN_HOST_ACTIVITY_CLASS);
     // The loading thread's loader knows the activity when the activity loads the library itself.
