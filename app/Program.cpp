@@ -11,6 +11,8 @@
 #include "app/CommandLine.h"
 #include "app/GameEntry.h"
 #include "app/ScriptRunner.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/silent/SilentAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -91,6 +93,9 @@ int runProgram(const std::vector<std::string>& arguments, std::ostream& out, std
         }
         frame = window->getFrameSizeInPixels();
     }
+    // Headless runs touch no sound device; muted ones play nothing either.
+    if (options.headless || options.mute)
+        mv::AudioEngine::setInstance(std::make_unique<mv::SilentAudioEngine>());
     director.setView(std::make_unique<mv::View>("Marloven", frame));
     mv::RenderDevice::getInstance().installFrameDrawer();
 
@@ -164,6 +169,8 @@ int runProgram(const std::vector<std::string>& arguments, std::ostream& out, std
     director.setFrameDrawer({});
     director.setView(nullptr);
     mv::setWallClockSource({});
+    if (options.headless || options.mute)
+        mv::AudioEngine::setInstance(nullptr);
     window.reset();
     return code;
 }

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/mixer/MixerAudioEngine.h"
+#include "engine/audio/silent/SilentAudioEngine.h"
+
+namespace mv {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SilentAudioEngine, RecordsEveryCallAndKeepsTheStateCallersAskFor) {
+    SilentAudioEngine audio;
+    audio.preloadBackgroundMusic("sound/music2.ogg");
+    audio.playBackgroundMusic("sound/music2.ogg", true);
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    audio.pauseBackgroundMusic();
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    audio.resumeBackgroundMusic();
+    audio.setBackgroundMusicVolume(1.5f);
+    EXPECT_FLOAT_EQ(audio.getBackgroundMusicVolume(), 1.0f);
+    unsigned a = audio.playEffect("sound/click.ogg", false, 1.0f, 0.0f, 1.0f);
+    unsigned b = audio.playEffect("sound/rub.ogg", true, 1.5f, -0.5f, 0.25f);
+    EXPECT_NE(a, 0u);
+    EXPECT_NE(b, a);
+    audio.stopEffect(a);
+    audio.stopEffect(12345);  // never given: harmless
+    EXPECT_EQ(audio.activeEffects(), (std::set<unsigned>{b}));
+    audio.setEffectsVolume(-1);
+    EXPECT_FLOAT_EQ(audio.getEffectsVolume(), 0.0f);
+    audio.stopAllEffects();
+    audio.unloadEffect("sound/rub.ogg");
+    audio.stopBackgroundMusic(true);
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+
+    const std::vector<std::string> expected = {
+        "preloadBackgroundMusic sound/music2.ogg",
+        "playBackgroundMusic sound/music2.ogg loop",
+        "pauseBackgroundMusic",
+        "resumeBackgroundMusic",
+        "setBackgroundMusicVolume 1",
+        "playEffect sound/click.ogg once pitch=1 pan=0 gain=1 -> 1",
+        "playEffect sound/rub.ogg loop pitch=1.5 pan=-0.5 gain=0.25 -> 2",
+        "stopEffect 1",
+        "stopEffect 12345",
+        "setEffectsVolume 0",
+        "stopAllEffects",
+        "unloadEffect sound/rub.ogg",
+        "stopBackgroundMusic release",
+    };
+    EXPECT_EQ(audio.calls(), expected);
+}
+
+TEST(AudioEngineInstance, TheProgramCanPutTheSilentEngineInPlace) {
+    auto silent = std::make_unique<SilentAudioEngine>();
+    SilentAudioEngine* raw = silent.get();
+    AudioEngine::setInstance(std::move(silent));
+    EXPECT_EQ(&AudioEngine::getInstance(), raw);
+    AudioEngine::getInstance().playEffect("x.ogg");
+    EXPECT_EQ(raw->calls().size(), 1u);
+    AudioEngine::setInstance(nullptr);
+}
+
+// A second of a 440 Hz tone, 16-bit stereo at 44.1 kHz.
+void writeTone(const fs::path& path) {
+    const uint32_t rate = 44100, frames = rate;
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + frames * 4);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(2);
+    u32(rate);
+    u32(rate * 4);
+    u16(4);
+    u16(16);
+    out.write("data", 4);
+    u32(frames * 4);
+    for (uint32_t i = 0; i < frames; ++i) {
+        auto s = static_cast<int16_t>(8000 * std::sin(2 * 3.14159265 * 440 * i / rate));
+        u16(static_cast<uint16_t>(s));
+        u16(static_cast<uint16_t>(s));
+    }
+}
+
+class MixerAudioEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card needed
+        dir = fs::temp_directory_path() / ("marloven_audio_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        writeTone(dir / "tone.wav");
+        std::ofstream(dir / "noise.ogg") << "not a sound";
+        tone = (dir / "tone.wav").string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+    std::string tone;
+};
+
+TEST_F(MixerAudioEngineTest, PlaysStopsAndForgetsStaleIds) {
+    MixerAudioEngine audio;
+    ASSERT_TRUE(audio.isOpen());
+    audio.preloadEffect(tone);
+    unsigned plain = audio.playEffect(tone, false, 1.0f, 0.0f, 1.0f);
+    unsigned pitched = audio.playEffect(tone, true, 2.0f, 0.8f, 0.5f);
+    EXPECT_NE(plain, 0u);
+    EXPECT_NE(pitched, 0u);
+    EXPECT_NE(plain, pitched);
+    audio.setEffectsVolume(0.5f);  // reaches the two playing
+    audio.stopEffect(plain);
+    audio.stopEffect(plain);  // again: harmless
+    audio.stopEffect(99999);
+    audio.stopAllEffects();
+    audio.unloadEffect(tone);
+    AudioEngine& engine = audio;
+    EXPECT_NE(engine.playEffect(tone), 0u);  // loads again
+
+    EXPECT_EQ(engine.playEffect((dir / "missing.ogg").string()), 0u);
+    EXPECT_EQ(engine.playEffect((dir / "noise.ogg").string()), 0u);
+}
+
+TEST_F(MixerAudioEngineTest, BackgroundMusicPlaysUntilStopped) {
+    MixerAudioEngine audio;
+    ASSERT_TRUE(audio.isOpen());
+    audio.preloadBackgroundMusic(tone);
+    audio.playBackgroundMusic(tone, true);
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    audio.pauseBackgroundMusic();
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    audio.resumeBackgroundMusic();
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    audio.setBackgroundMusicVolume(0.3f);
+    EXPECT_FLOAT_EQ(audio.getBackgroundMusicVolume(), 0.3f);
+    audio.stopBackgroundMusic(true);
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    audio.playBackgroundMusic((dir / "noise.ogg").string(), false);
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+}
+
+}  // namespace
+}  // namespace mv
