@@ -15,8 +15,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
+#include "engine/render/Animation.h"
+#include "engine/render/AnimationCache.h"
 #include "engine/render/Image.h"
 #include "engine/render/LayerColor.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
@@ -26,6 +30,7 @@ GTools* s_instance = nullptr;
 
 constexpr int kSplashZOrder = 100;
 constexpr float kSplashSeconds = 0.5f;
+constexpr float kAnimationFrameSeconds = 0.1f;
 
 mv::Size windowSize() {
     return mv::Director::getInstance().getWinSize();
@@ -274,6 +279,31 @@ std::vector<std::string> GTools::splitString(const std::string& text, const std:
         rest = rest.substr(found + 1);
     }
     return pieces;
+}
+
+bool GTools::addAnimation(const std::string& prefix, const std::string& name, int count) {
+    std::vector<mv::SpriteFrame*> frames;
+    for (int i = 1; i < count; ++i) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%02d", i);
+        const std::string frameName = prefix + number + ".png";
+        mv::SpriteFrame* frame = mv::SpriteFrameCache::getInstance().findSpriteFrame(frameName);
+        if (!frame)
+            break;
+        frames.push_back(frame);
+    }
+    if (frames.empty()) {
+        mv::logWarn("GTools::addAnimation: no frame \"%s01.png\" in the sprite-frame cache; \"%s\" not made",
+                    prefix.c_str(), name.c_str());
+        return false;
+    }
+    mv::AnimationCache::getInstance().addAnimation(
+        mv::Animation::createWithSpriteFrames(frames, kAnimationFrameSeconds, 1), name);
+    return true;
+}
+
+void GTools::removeAnimation(const std::string& name) {
+    mv::AnimationCache::getInstance().removeAnimation(name);
 }
 
 mv::Color4B GTools::getSpriteColor4BByPixel(const mv::Image* image, const mv::Vec2& point) {

@@ -16,7 +16,12 @@
 #include "engine/director/Director.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/RecordingHost.h"
+#include "engine/render/Animation.h"
+#include "engine/render/AnimationCache.h"
 #include "engine/render/Image.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
@@ -328,6 +333,41 @@ TEST(GToolsPopAdTest, RandomPopAdvertsAreAlwaysAllowed) {
     EXPECT_TRUE(GTools::canShowRandomPopAd());
     GTools::getInstance()->endRandomPopAd();
     EXPECT_TRUE(GTools::canShowRandomPopAd());
+}
+
+TEST(GToolsAnimationTest, FrameAnimationsCollectNumberedFramesUpToTheFirstGap) {
+    mv::Image image;
+    image.initWithColor(8, 2, mv::Color4B{10, 20, 30, 255});
+    mv::RefPtr<mv::Texture> texture = mv::Texture::create(image);
+    ASSERT_TRUE(texture);
+    mv::SpriteFrameCache& frames = mv::SpriteFrameCache::getInstance();
+    for (int i : {1, 2, 3, 5})
+        frames.addSpriteFrame(
+            mv::SpriteFrame::createWithTexture(texture.get(), mv::Rect(2.0f * (i - 1), 0, 2, 2)),
+            "test_walk0" + std::to_string(i) + ".png");
+    mv::AnimationCache& cache = mv::AnimationCache::getInstance();
+
+    const struct {
+        int count;
+        size_t frames;
+    } cases[] = {{10, 3}, {3, 2}, {2, 1}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(GTools::addAnimation("test_walk", "walk", c.count)) << c.count;
+        mv::Animation* animation = cache.getAnimation("walk");
+        ASSERT_NE(animation, nullptr);
+        EXPECT_EQ(animation->getFrames().size(), c.frames) << c.count;
+        EXPECT_FLOAT_EQ(animation->getDelayPerUnit(), 0.1f);
+        EXPECT_EQ(animation->getLoops(), 1u);
+    }
+    EXPECT_FALSE(GTools::addAnimation("test_walk", "none", 1));
+    EXPECT_FALSE(GTools::addAnimation("test_run", "run", 10));
+    EXPECT_EQ(cache.getAnimationCount(), 1u);
+
+    GTools::removeAnimation("walk");
+    GTools::removeAnimation("walk");
+    EXPECT_EQ(cache.getAnimationCount(), 0u);
+    for (int i : {1, 2, 3, 5})
+        frames.removeSpriteFrameByName("test_walk0" + std::to_string(i) + ".png");
 }
 
 }  // namespace
