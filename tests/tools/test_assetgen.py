@@ -1,14 +1,17 @@
 """The asset builders: recipes in, files out, broken sources refused with their names."""
 
 import json
+import math
 import plistlib
+import subprocess
 import tempfile
 import unittest
+from array import array
 from pathlib import Path
 
 from PIL import Image
 
-from assetgen import particles, placeholders, sheets
+from assetgen import particles, placeholders, sheets, sounds
 from assetgen.__main__ import main, run_recipe
 from assetgen.context import BuildContext
 from assetgen.errors import AssetError
@@ -181,9 +184,6 @@ class PlaceholdersAndCheck(unittest.TestCase):
         self.assertIn("y.png", placeholders.picture_svg("imgs/x/y.png"))
 
 
-if __name__ == "__main__":
-    unittest.main()
-
 
 class Families(unittest.TestCase):
     def test_records_get_their_pictures_where_the_picture_table_puts_them(self):
@@ -207,3 +207,98 @@ class Families(unittest.TestCase):
         self.assertFalse((ws.res / "imgs/m/c.png").exists())  # no recipe: left to the placeholders
         self.assertEqual(pixel("imgs/toy/big.png"), (30, 0x40, 0x80))
         self.assertIn(str(ws.src / "config/DonutModel.json"), (ws.stamps / "r.d").read_text())
+
+
+def decoded(path):
+    """The samples of an encoded sound, as floats, and its length in seconds."""
+    raw = subprocess.run(["sox", str(path), "-t", "raw", "-e", "floating-point", "-b", "32", "-c", "1", "-"],
+                         capture_output=True, check=True).stdout
+    samples = array("f")
+    samples.frombytes(raw)
+    return samples, len(samples) / 44100
+
+
+class SoundRecipes(unittest.TestCase):
+    def setUp(self):
+        self.ws = Workspace()
+        self.ws.write("config/Sound.json", json.dumps([
+            {"SoundID": 1, "AndroidFile": "sound/", "MusicFile": "soft", "IsLoop": 0},
+            {"SoundID": 2, "AndroidFile": "sound/", "MusicFile": "loud", "IsLoop": 0},
+            {"SoundID": 3, "AndroidFile": "sound/", "MusicFile": "quiet_loop", "IsLoop": 1},
+            {"SoundID": 4, "AndroidFile": "sound/", "MusicFile": "pulses", "IsLoop": 1}]), self.ws.src)
+
+    def build(self, entries):
+        self.ws.write("recipes/s.json", json.dumps({"kind": "sounds", "sounds": entries}))
+        return self.ws.build("recipes/s.json")
+
+    def loudness(self, name):
+        path = self.ws.res / name
+        raw = self.ws.res.parent / "measure.raw"
+        subprocess.run(["sox", str(path)] + sounds.RAW + [str(raw)], check=True)
+        return sounds.loudness(raw)
+
+    def test_effects_come_out_equally_loud_whatever_their_recipe_level(self):
+        self.assertEqual(self.build([
+            {"id": 1, "sox": "synth 0.5 sine 800 gain -20 fade q 0.01 0.5 0.1"},
+            {"id": 2, "layers": [{"sox": "synth 0.3 pinknoise gain -6 band 1500 800"},
+                                 {"sox": "synth 0.3 sine 400", "at": 0.2, "volume": 0.5}]},
+            {"id": 3, "sox": "synth 1.2 pinknoise gain -6 lowpass 2000", "level": -8}]), 0)
+        soft, _ = self.loudness("sound/soft.ogg")
+        loud, _ = self.loudness("sound/loud.ogg")
+        loop, _ = self.loudness("sound/quiet_loop.ogg")
+        self.assertAlmostEqual(soft, sounds.EFFECT_LOUDNESS, delta=0.5)
+        self.assertAlmostEqual(loud, sounds.EFFECT_LOUDNESS, delta=0.5)
+        self.assertAlmostEqual(loop, sounds.EFFECT_LOUDNESS - 8, delta=0.5)
+        # The second layer starts 0.2 s in: the mix lasts as long as its latest layer.
+        self.assertAlmostEqual(decoded(self.ws.res / "sound/loud.ogg")[1], 0.5, delta=0.01)
+
+    def test_a_click_is_held_under_the_peak_ceiling_rather_than_made_loud(self):
+        self.assertEqual(self.build([{"id": 1, "sox": "synth 0.001 square 500 : trim 0 0.3"}]), 0)
+        level, peak = self.loudness("sound/soft.ogg")
+        self.assertLess(level, sounds.EFFECT_LOUDNESS)
+        self.assertLessEqual(peak, sounds.PEAK_CEILING + 0.6)  # the encoder may overshoot a little
+
+    def test_a_looping_effect_repeats_without_a_seam(self):
+        self.assertEqual(self.build([
+            {"id": 3, "sox": "synth 1.25 sine 300 tremolo 2 60", "crossfade": 0.25},
+            {"id": 4, "sox": "synth 0.2 sine 500 fade q 0.02 0.2 0.1 : trim 0 0.3", "crossfade": 0}]), 0)
+        samples, seconds = decoded(self.ws.res / "sound/quiet_loop.ogg")
+        self.assertAlmostEqual(seconds, 1.0, delta=0.01)  # the blended end is gone
+        largest_step = max(abs(samples[i + 1] - samples[i]) for i in range(len(samples) - 1))
+        self.assertLess(abs(samples[0] - samples[-1]), 2 * largest_step)
+        self.assertAlmostEqual(decoded(self.ws.res / "sound/pulses.ogg")[1], 0.5, delta=0.01)
+
+    def test_the_same_recipe_makes_the_same_noise_every_build(self):
+        entry = {"id": 1, "sox": "synth 0.3 whitenoise gain -6 band 2000 500"}
+        self.assertEqual(self.build([entry]), 0)
+        first = (self.ws.res / "sound/soft.ogg").read_bytes()
+        self.assertEqual(self.build([entry]), 0)
+        self.assertEqual((self.ws.res / "sound/soft.ogg").read_bytes(), first)
+
+    def test_a_spoken_line_starts_at_once(self):
+        self.assertEqual(self.build([{"id": 1, "say": "Hello!"}]), 0)
+        samples, seconds = decoded(self.ws.res / "sound/soft.ogg")
+        self.assertGreater(max(abs(x) for x in samples[:int(0.03 * 44100)]), 0.001)
+        self.assertLess(seconds, 1.5)
+
+    def test_broken_sound_recipes_fail_with_the_reason(self):
+        cases = [
+            ({"id": 1, "sox": "synth 0.2 sine 400", "volum": 1}, 'unknown key "volum"'),
+            ({"id": 1, "layers": [{"sox": "synth 0.2 sine 400", "delay": 1}]}, 'unknown key "delay"'),
+            ({"id": 1, "sox": "synth 0.2 sine 400", "say": "Hi"}, "exactly one of"),
+            ({"id": 1, "sox": "synth 0.2 whitenoise highpass 3000"}, 'clips in "highpass"'),
+            ({"id": 1, "sox": "trim 0 0.2"}, "silent"),
+            ({"id": 3, "sox": "synth 0.2 sine 400", "crossfade": 0.1}, "three times its crossfade"),
+            ({"id": 1, "sox": "synth 0.2 sine 400", "level": "loud"}, '"level" must be a number'),
+        ]
+        for entry, reason in cases:
+            with self.subTest(reason=reason):
+                self.ws.write("recipes/s.json", json.dumps({"kind": "sounds", "sounds": [entry]}))
+                with self.assertRaises(AssetError) as caught:
+                    run_recipe(self.ws.ctx(), self.ws.art / "recipes/s.json")
+                self.assertIn(reason, str(caught.exception))
+                self.assertIn("s.json (sound", str(caught.exception))
+
+
+if __name__ == "__main__":
+    unittest.main()
