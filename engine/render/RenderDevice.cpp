@@ -218,10 +218,13 @@ void RenderDevice::beginFrame(const View& view) {
     target.originY = viewport.origin.y + viewport.size.height;
     target.scaleX = view.getScaleX();
     target.scaleY = view.getScaleY();
-    target.clip = {static_cast<int>(std::lround(viewport.origin.x)),
-                   static_cast<int>(std::lround(viewport.origin.y)),
-                   static_cast<int>(std::lround(viewport.size.width)),
-                   static_cast<int>(std::lround(viewport.size.height))};
+    SDL_Rect clip{static_cast<int>(std::lround(viewport.origin.x)),
+                  static_cast<int>(std::lround(viewport.origin.y)),
+                  static_cast<int>(std::lround(viewport.size.width)),
+                  static_cast<int>(std::lround(viewport.size.height))};
+    // A viewport that fills the frame needs no clip (and the GL driver then skips its scissor test).
+    if (clip.x > 0 || clip.y > 0 || clip.w < m_frameWidth || clip.h < m_frameHeight)
+        target.clip = clip;
     m_sdlRenderer->pushTarget(target);
     m_sdlRenderer->clear({0, 0, 0, 255});
 }
