@@ -1,0 +1,56 @@
+#include "engine/render/RenderFixture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Panel.h"
+
+namespace mv::test {
+namespace {
+
+class WidgetDraw : public RenderTest {
+protected:
+    WidgetDraw() : RenderTest({64, 48}) {}
+};
+
+TEST_F(WidgetDraw, AClippingPanelCutsWhatItsChildrenDraw) {
+    Panel* clip = Panel::create();
+    clip->setContentSize({20, 20});
+    clip->setPosition({10, 10});
+    clip->setClippingEnabled(true);
+    clip->setBackgroundColor({0, 0, 255});
+    scene()->addChild(clip);
+    ImageView* image = ImageView::create();
+    Image pixels;
+    pixels.initWithColor(4, 4, kRed);
+    TextureCache::getInstance().addImage(pixels, "test/red4.png");
+    image->loadTexture("test/red4.png");
+    image->ignoreContentAdaptWithSize(false);
+    image->setContentSize({40, 10});  // stretched from (10, 15) to (50, 25) in the panel
+    image->setAnchorPoint({0, 0});
+    image->setPosition({0, 5});
+    clip->addChild(image);
+    RefPtr<Image> frame = drawFrame();
+    EXPECT_TRUE(near(at(*frame, 15, 20), kRed));    // inside the panel
+    EXPECT_TRUE(near(at(*frame, 15, 12), kBlue));   // the panel's own colour below the image
+    EXPECT_TRUE(near(at(*frame, 40, 20), kBlack));  // cut away outside the panel
+}
+
+TEST_F(WidgetDraw, ALoadingBarDrawsItsShareFromItsDirection) {
+    Image pixels;
+    pixels.initWithColor(40, 10, kGreen);
+    TextureCache::getInstance().addImage(pixels, "test/bar40.png");
+    LoadingBar* bar = LoadingBar::create("test/bar40.png", PictureType::File, 25);
+    bar->setAnchorPoint({0, 0});
+    bar->setPosition({10, 20});
+    scene()->addChild(bar);
+    RefPtr<Image> frame = drawFrame();
+    EXPECT_TRUE(near(at(*frame, 15, 25), kGreen));
+    EXPECT_TRUE(near(at(*frame, 25, 25), kBlack));
+    bar->setDirection(LoadingBar::Direction::Right);
+    frame = drawFrame();
+    EXPECT_TRUE(near(at(*frame, 15, 25), kBlack));
+    EXPECT_TRUE(near(at(*frame, 45, 25), kGreen));
+}
+
+}  // namespace
+}  // namespace mv::test
