@@ -1,5 +1,7 @@
 #include "app/AppHooks.h"
 
+#include "engine/ui/Widget.h"
+
 namespace marloven {
 namespace {
 StateProvider& stateProvider() {
@@ -26,6 +28,13 @@ void setTouchTargetFilter(TouchTargetFilter f) {
 
 const TouchTargetFilter& touchTargetFilter() {
     return filter();
+}
+
+bool countsAsTouchTarget(const mv::Node& node) {
+    if (filter())
+        return filter()(node);
+    const auto* widget = dynamic_cast<const mv::Widget*>(&node);
+    return !widget || widget->isTouchEnabled();
 }
 
 }  // namespace marloven

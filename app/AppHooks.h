@@ -18,10 +18,12 @@ using StateProvider = std::function<std::string()>;
 void setStateProvider(StateProvider provider);
 std::string currentStateLine();
 
-// Whether a node is a touch-enabled widget for the script's tap-widget. Without one every visible
-// node with the name counts.
+// Whether a node is a touch-enabled widget for the script's tap-widget. Without one, a widget
+// counts while its touch is enabled and any other visible node with the name counts.
 using TouchTargetFilter = std::function<bool(const mv::Node&)>;
 void setTouchTargetFilter(TouchTargetFilter filter);
 const TouchTargetFilter& touchTargetFilter();
+// The filter set, or the default rule above.
+bool countsAsTouchTarget(const mv::Node& node);
 
 }  // namespace marloven

@@ -57,10 +57,7 @@ int runProgram(const std::vector<std::string>& arguments, std::ostream& out, std
     ScriptRunner::Hooks hooks;
     hooks.screenshot = saveFrame;
     hooks.state = currentStateLine;
-    hooks.isTouchTarget = [](const mv::Node& node) {
-        const TouchTargetFilter& filter = touchTargetFilter();
-        return !filter || filter(node);
-    };
+    hooks.isTouchTarget = countsAsTouchTarget;
     std::optional<ScriptRunner> script;
     if (!options.script.empty()) {
         script.emplace(hooks, out, err);

@@ -3,8 +3,10 @@
 #include <sstream>
 #include <string>
 
+#include "app/AppHooks.h"
 #include "app/ScriptRunner.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerKeyboard.h"
@@ -12,6 +14,7 @@
 #include "engine/events/Touch.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessDriver.h"
+#include "engine/ui/Widget.h"
 
 namespace marloven {
 namespace {
@@ -154,6 +157,25 @@ TEST(ScriptRunnerErrors, ABadLineStopsTheRunWithItsNumber) {
         EXPECT_FALSE(runner.load(c.script, "s.txt", error)) << c.script;
         EXPECT_EQ(error, c.error) << c.script;
     }
+}
+
+}  // namespace
+}  // namespace marloven
+
+namespace marloven {
+namespace {
+
+TEST(TouchTargets, WidgetsCountWhileTheirTouchIsOnAndTheGameMayDecideInstead) {
+    mv::RefPtr<mv::Widget> widget(mv::Widget::create());
+    mv::RefPtr<mv::Node> plain(mv::Node::create());
+    widget->setTouchEnabled(false);
+    EXPECT_FALSE(countsAsTouchTarget(*widget));
+    widget->setTouchEnabled(true);
+    EXPECT_TRUE(countsAsTouchTarget(*widget));
+    EXPECT_TRUE(countsAsTouchTarget(*plain));
+    setTouchTargetFilter([](const mv::Node& node) { return node.getTag() == 9; });
+    EXPECT_FALSE(countsAsTouchTarget(*widget));
+    setTouchTargetFilter({});
 }
 
 }  // namespace

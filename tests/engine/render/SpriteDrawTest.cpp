@@ -87,6 +87,26 @@ TEST_F(SpriteDrawTest, OpacityAndTintMultiplyThePicture) {
     EXPECT_TRUE(near(at(*frame, 40, 8), {0, 128, 0, 255}));
 }
 
+TEST_F(SpriteDrawTest, BlendModesAddOrReplace) {
+    scene()->addChild(LayerColor::create({100, 100, 100, 255}));
+    Sprite* added = Sprite::createWithTexture(solidTexture(8, 8, {100, 50, 0, 255}));
+    added->setAnchorPoint({0, 0});
+    added->setScale(2);
+    added->setBlendFunc(BlendFunc::ADDITIVE);
+    scene()->addChild(added);
+    // Replacing: the picture's half-transparent pixels take the place of what was under them.
+    Sprite* replacing = Sprite::createWithTexture(solidTexture(8, 8, {0, 0, 255, 128}));
+    replacing->setAnchorPoint({0, 0});
+    replacing->setPosition(32, 0);
+    replacing->setScale(2);
+    replacing->setBlendFunc(BlendFunc::DISABLE);
+    scene()->addChild(replacing);
+    RefPtr<Image> frame = drawFrame();
+    EXPECT_TRUE(near(at(*frame, 8, 8), {200, 150, 100, 255}));
+    EXPECT_TRUE(near(at(*frame, 40, 8), {0, 0, 255, 128}));
+    EXPECT_TRUE(near(at(*frame, 40, 30), {100, 100, 100, 255}));
+}
+
 TEST_F(SpriteDrawTest, ColourLayerFillsItsRectangle) {
     LayerColor* layer = LayerColor::create({0, 0, 255, 255}, 20, 10);
     layer->setPosition(30, 20);
