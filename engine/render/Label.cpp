@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/director/View.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
@@ -106,24 +108,30 @@ void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
 void Label::refresh() {
     m_texture = nullptr;
     m_textSize = {};
-    TTF_Font* font =
-        m_text.empty() ? nullptr
-                       : FontCache::getInstance().font(m_fontFile, static_cast<int>(std::lround(m_fontSize)));
+    // Text is drawn at the view's pixels per design unit (rounded to a quarter), so that it stays
+    // sharp on large frames; sizes below are in those pixels.
+    float scale = 1;
+    if (View* view = Director::getInstance().getView())
+        scale = std::max(1.0f, std::round(view->getScaleX() * 4.0f) / 4.0f);
+    const int outline = static_cast<int>(std::lround(static_cast<float>(m_outline) * scale));
+    TTF_Font* font = m_text.empty() ? nullptr
+                                    : FontCache::getInstance().font(
+                                          m_fontFile, static_cast<int>(std::lround(m_fontSize * scale)));
     if (font) {
         TTF_SetFontWrappedAlign(font, wrappedAlign(m_hAlignment));
-        Uint32 wrap =
-            static_cast<Uint32>(std::max(0.0f, m_dimensions.width - 2.0f * static_cast<float>(m_outline)));
+        Uint32 wrap = static_cast<Uint32>(
+            std::max(0.0f, m_dimensions.width * scale - 2.0f * static_cast<float>(outline)));
         SDL_Color fill{m_textColor.r, m_textColor.g, m_textColor.b, m_textColor.a};
         SurfacePtr text = renderText(font, m_text, fill, wrap);
         SurfacePtr picture;
-        if (text && m_outline > 0) {
-            TTF_SetFontOutline(font, m_outline);
+        if (text && outline > 0) {
+            TTF_SetFontOutline(font, outline);
             SDL_Color edge{m_outlineColor.r, m_outlineColor.g, m_outlineColor.b, m_outlineColor.a};
             picture = renderText(font, m_text, edge, wrap);
             TTF_SetFontOutline(font, 0);
             if (picture) {
                 SDL_SetSurfaceBlendMode(text.get(), SDL_BLENDMODE_BLEND);
-                SDL_Rect at{m_outline, m_outline, text->w, text->h};
+                SDL_Rect at{outline, outline, text->w, text->h};
                 SDL_BlitSurface(text.get(), nullptr, picture.get(), &at);
             }
         } else {
@@ -141,7 +149,7 @@ void Label::refresh() {
             }
             if (image.initWithRawData(rows.data(), rows.size(), picture->w, picture->h)) {
                 m_texture = Texture::create(image);
-                m_textSize = {static_cast<float>(picture->w), static_cast<float>(picture->h)};
+                m_textSize = {static_cast<float>(picture->w) / scale, static_cast<float>(picture->h) / scale};
             }
         }
     }
