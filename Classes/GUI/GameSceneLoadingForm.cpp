@@ -1,0 +1,63 @@
+#include "GUI/GameSceneLoadingForm.h"
+
+#include <new>
+
+#include "Common/ResourceManager.h"
+#include "GUI/GameScene.h"
+#include "GUI/LoadingScreenLayout.h"
+#include "SDK/QelSDK.h"
+#include "engine/base/Log.h"
+
+GameSceneLoadingForm::GameSceneLoadingForm() : Form(WINDOW_GAME_SCENE_LOADING) {
+    ResourceManager::getInstance()->loadResourceByScene(Resource_Loading);
+    QelSDK::instance()->hideNativeAd();
+}
+
+GameSceneLoadingForm::~GameSceneLoadingForm() {
+    ResourceManager::getInstance()->removeResourceByScene(Resource_Loading, false);
+    ResourceManager::getInstance()->delayClearMemory();
+}
+
+GameSceneLoadingForm* GameSceneLoadingForm::createInst() {
+    auto* form = new (std::nothrow) GameSceneLoadingForm();
+    if (!form)
+        return nullptr;
+    if (!form->init()) {
+        form->release();
+        return nullptr;
+    }
+    form->autorelease();
+    return form;
+}
+
+bool GameSceneLoadingForm::init() {
+    if (!Form::init())
+        return false;
+    delayExecute(this, 0.1f, [] { QelSDK::instance()->hideBannerAD(); });
+    createUI();
+    return true;
+}
+
+void GameSceneLoadingForm::createUI() {
+    m_board = LoadingScreenLayout::build(*this);
+    delayExecute(this, kLoadingSeconds, [this] { finishLoadAction(); });
+    if (QelSDK::instance()->haveNativeAd()) {
+        if (m_board) {
+            m_board->setScale(0.7f);
+            m_board->setPositionY(getWindowSize().height * 0.1f);
+        }
+        QelSDK::instance()->showNativeAdForLoading();
+    }
+}
+
+void GameSceneLoadingForm::finishLoadAction() {
+    QelSDK::instance()->hideNativeAd();
+    GameScene* scene = dynamic_cast<GameScene*>(getParent());
+    if (!scene)
+        scene = GameScene::running();
+    removeFromParentAndCleanup(true);
+    if (scene)
+        scene->finishLoading();
+    else
+        mv::logWarn("GameSceneLoadingForm: no scene of play to show the next screen");
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "GUI/Form.h"
+
+// The loading screen between two screens of the scene of play (window id 30): the loading layout
+// for a fixed 3 s (with the host's native advert below it when one is loaded), then it leaves and
+// the scene of play shows the next screen. Removed early (a second switch), it shows nothing.
+class GameSceneLoadingForm : public Form {
+public:
+    static constexpr float kLoadingSeconds = 3.0f;
+
+    static GameSceneLoadingForm* createInst();
+
+    ~GameSceneLoadingForm() override;
+    bool init() override;
+    // Ends the loading: the screen leaves its scene, which then shows the screen of its id.
+    void finishLoadAction();
+
+protected:
+    GameSceneLoadingForm();
+
+private:
+    void createUI();
+
+    mv::Node* m_board = nullptr;
+};

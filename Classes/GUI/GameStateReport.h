@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace mv {
+class Node;
+}
+
+// What scripts and tests read of the running game, as "key=value" pairs:
+//   window  the window id of the scene of play's current screen, -1 outside it
+//   top     the window id of the top-most form on stage that takes the back key (the dialog or
+//           popup above a screen, else the screen; the two overlays never take it), -1 for none
+//   coins   the saved coin balance      day    the saved day counter
+//   sound   1 when sound is on          music  the music the screens asked for last (0 none)
+//   menu    the navigation overlay's menu: hall, game or none; - outside the scene of play
+class GameStateReport {
+public:
+    static std::string stateLine();
+    static int topFormId();
+    // A touch-enabled widget shown on stage, for scripts that tap a widget by name.
+    static bool isTouchTarget(const mv::Node& node);
+};

@@ -1,0 +1,324 @@
+#include "GUI/Loading/HomeForm.h"
+
+#include <new>
+
+#include "Common/DesignSize.h"
+#include "Common/GTools.h"
+#include "Common/ResourceManager.h"
+#include "GUI/GameScene.h"
+#include "GUI/PopupFactory.h"
+#include "SDK/QelSDK.h"
+#include "SoundManager/SoundManage.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/LayerColor.h"
+#include "engine/scene/Scene.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/timeline/Timeline.h"
+
+namespace {
+
+constexpr int kHomeMusic = 1;
+constexpr int kButtonSound = 50;
+constexpr int kStartSound = 101;
+const mv::Color4B kSkyColor{89, 212, 255, 255};
+
+void playButtonSound() {
+    SoundManage::instance()->playSound(kButtonSound, false, false);
+}
+
+void scalePosition(mv::Node* node) {
+    if (node)
+        node->setPosition({node->getPositionX() * GAME_SCALE_X, node->getPositionY() * GAME_SCALE_Y});
+}
+
+mv::SkeletonAnimation* makeSkeleton(const char* folderAndName) {
+    const std::string base = std::string("skeleton/home/") + folderAndName;
+    return mv::SkeletonAnimation::createWithFiles(base + ".json", base + ".atlas");
+}
+
+// The side buttons squash and tap on a press and act on release.
+using Release = std::function<void(mv::Widget* button)>;
+void bindSideButton(mv::Widget* button, Release onRelease) {
+    if (!button)
+        return;
+    button->addTouchEventListener(
+        [button, onRelease = std::move(onRelease)](mv::Ref*, mv::TouchEventType type) {
+            if (type == mv::TouchEventType::Began) {
+                Form::ButtonAction(button);
+                playButtonSound();
+            } else if (type == mv::TouchEventType::Ended) {
+                onRelease(button);
+            }
+        });
+}
+
+}  // namespace
+
+HomeForm::HomeForm() : Form(WINDOW_HOME) {
+    ResourceManager::getInstance()->loadResourceByScene(Resource_Home);
+}
+
+HomeForm::~HomeForm() {
+    ResourceManager::getInstance()->removeResourceByScene(Resource_Home, true);
+    QelSDK::instance()->hideOptAD();
+}
+
+mv::Scene* HomeForm::scene() {
+    HomeForm* form = createInst();
+    if (!form)
+        return nullptr;
+    mv::Scene* scene = mv::Scene::create();
+    if (scene)
+        scene->addChild(form);
+    return scene;
+}
+
+HomeForm* HomeForm::createInst() {
+    auto* form = new (std::nothrow) HomeForm();
+    if (!form)
+        return nullptr;
+    if (!form->init()) {
+        form->release();
+        return nullptr;
+    }
+    form->autorelease();
+    return form;
+}
+
+bool HomeForm::init() {
+    if (!Form::init())
+        return false;
+    delayExecute(this, 0.2f, [] { QelSDK::instance()->hideBannerAD(); });
+    createUI();
+    return true;
+}
+
+void HomeForm::createUI() {
+    SoundManage::instance()->playMusic(kHomeMusic);
+    if (mv::LayerColor* sky = mv::LayerColor::create(kSkyColor))
+        addChild(sky, -1);
+    m_root = loadLayout("ui/UI_Home.csb");
+    if (!m_root)
+        return;
+    addChild(m_root, 3);
+    mv::Node* panel = seekWidget(m_root, "Panel_Game");
+
+    m_soundOnButton = seekWidget(m_root, "Btn_SoundOn");
+    m_soundOffButton = seekWidget(m_root, "Btn_SoundOff");
+    for (mv::Widget* button : {m_soundOnButton, m_soundOffButton})
+        GTools::autoLayoutNode(button, 1, 4, 0);
+    if (m_soundOnButton)
+        m_soundOnButton->addTouchEventListener(
+            [this](mv::Ref* sender, mv::TouchEventType type) { onClickSoundOnCallback(sender, type); });
+    if (m_soundOffButton)
+        m_soundOffButton->addTouchEventListener(
+            [this](mv::Ref* sender, mv::TouchEventType type) { onClickSoundOffCallback(sender, type); });
+    updateSoundButtons();
+
+    m_parentButton = seekWidget(m_root, "Btn_Parent");
+    if (m_parentButton)
+        m_parentButton->addTouchEventListener(
+            [this](mv::Ref* sender, mv::TouchEventType type) { onClickToParenetsCallback(sender, type); });
+
+    bindSideButtons();
+
+    m_moreGameButton = seekWidget(m_root, "Btn_MoreGame");
+    if (m_moreGameButton) {
+        m_moreGameButton->setVisible(false);
+        bindSideButton(m_moreGameButton, [](mv::Widget* button) {
+            button->setScale(1.0f);
+            if (QelSDK::instance()->haveDevAd())
+                QelSDK::instance()->clickDevAd();
+        });
+        GTools::autoLayoutNode(m_moreGameButton, 2, 4, 0);
+    }
+    GTools::autoLayoutNode(m_parentButton, 1, 3, 0);
+    // The hidden button only marks where the host's optional advert goes.
+    if (m_moreGameButton && QelSDK::instance()->canShowOptAD())
+        GTools::showOptAdWithRect(GTools::toWorldRect(m_moreGameButton));
+
+    if (panel) {
+        addSkeletons(panel);
+        bindStartButton(panel);
+    }
+}
+
+void HomeForm::bindSideButtons() {
+    mv::Widget* miniGame = seekWidget(m_root, "Img_MiniGame");
+    mv::Widget* moreGame = seekWidget(m_root, "Img_MoreGame");
+    mv::Widget* giftBox = seekWidget(m_root, "Img_Giftbox");
+    mv::Widget* shopping = seekWidget(m_root, "Img_Shoping");
+    for (mv::Widget* image : {miniGame, moreGame, giftBox, shopping}) {
+        if (!image)
+            continue;
+        image->setTouchEnabled(true);
+        scalePosition(image);
+    }
+    bindSideButton(miniGame, [this](mv::Widget* button) {
+        delayEnableWidget(button, 0.5f);
+        delayExecute(this, 0.2f, [this] {
+            playMiniGame(false, [] {
+                SoundManage::instance()->playMusic(kHomeMusic);
+                QelSDK::instance()->hideBannerAD();
+            });
+        });
+    });
+    bindSideButton(moreGame, [this](mv::Widget* button) {
+        delayEnableWidget(button, 0.5f);
+        delayExecute(this, 0.2f, [] { QelSDK::instance()->more(); });
+        delayShowReddot(button);
+    });
+    bindSideButton(giftBox, [this](mv::Widget* button) {
+        delayEnableWidget(button, 0.5f);
+        delayExecute(this, 0.2f, [] { QelSDK::instance()->showOffer(); });
+        delayShowReddot(button);
+    });
+    bindSideButton(shopping, [this](mv::Widget* button) {
+        delayEnableWidget(button, 0.5f);
+        delayExecute(this, 0.2f, [] {
+            PopupFactory::showCoinShop([] { QelSDK::instance()->hideBannerAD(); }, true);
+            QelSDK::instance()->hideOptAD();
+        });
+    });
+    addCircleEffect(moreGame);
+    addCircleEffect(giftBox);
+}
+
+void HomeForm::addCircleEffect(mv::Node* image) {
+    if (!image)
+        return;
+    mv::Node* effect = loadLayout("ui/Effect_CircleParticle.csb");
+    if (!effect)
+        return;
+    const mv::Size& size = image->getContentSize();
+    effect->setPosition({size.width / 2, size.height / 2});
+    image->addChild(effect);
+    // The particles stay where they were born, so the ring trails behind the turning emitter.
+    if (auto* particles = effect->getChildByName<mv::ParticleSystem>("Particle_1"))
+        particles->setPositionType(mv::ParticleSystem::PositionType::FREE);
+    if (mv::Timeline* timeline = mv::LayoutReader::createTimeline("ui/Effect_CircleParticle.csb")) {
+        timeline->gotoFrameAndPause(0);
+        effect->runAction(timeline);
+        timeline->play("animation0", true);
+    }
+}
+
+void HomeForm::addSkeletons(mv::Node* panel) {
+    struct Backdrop {
+        const char* files;
+        int z;
+        mv::SkeletonAnimation** field;
+        const char* animation;
+    };
+    const Backdrop backdrops[] = {
+        {"beijing/beijing", 0, &m_background, "animation"},
+        {"door/door", 1, &m_door, "close_door_stand"},
+        {"fangzi/fangzi", 2, &m_house, "animation"},
+    };
+    for (const Backdrop& backdrop : backdrops) {
+        mv::SkeletonAnimation* skeleton = makeSkeleton(backdrop.files);
+        *backdrop.field = skeleton;
+        if (!skeleton)
+            continue;
+        skeleton->setAnimation(0, backdrop.animation, true);
+        skeleton->setPosition({0, 0});
+        GTools::layoutScale(skeleton);
+        panel->addChild(skeleton, backdrop.z);
+    }
+    m_title = makeSkeleton("logo/logo");
+    if (m_title) {
+        const mv::Size& window = getWindowSize();
+        m_title->setAnimation(0, "chuxian", false);
+        m_title->addAnimation(0, "xunhuan", true);
+        m_title->setPosition({window.width * 0.5f, window.height * 0.8f});
+        GTools::layoutScale(m_title);
+        panel->addChild(m_title, 3);
+    }
+}
+
+void HomeForm::bindStartButton(mv::Node* panel) {
+    mv::Widget* start = seekWidget(m_root, "Panel_2");
+    if (!start)
+        return;
+    start->addTouchEventListener([this, start](mv::Ref*, mv::TouchEventType type) {
+        if (type == mv::TouchEventType::Ended)
+            onStartReleased(start);
+    });
+    start->setTouchEnabled(false);
+    GTools::autoLayoutNode(start, 6, 0);
+    m_start = makeSkeleton("start/start");
+    if (m_start) {
+        m_start->setAnimation(0, "chuxian", false);
+        m_start->addAnimation(0, "xunhuan", true);
+        m_start->setPosition(start->getPosition());
+        panel->addChild(m_start, 4);
+    }
+    delayExecute(this, kStartDelay, [start] { start->setTouchEnabled(true); });
+}
+
+void HomeForm::onStartReleased(mv::Widget* button) {
+    // One switch only, however often the button is pressed while it runs.
+    if (m_starting)
+        return;
+    m_starting = true;
+    SoundManage::instance()->playSound(kStartSound, false, false);
+    delayEnableWidget(button, 1.0f);
+    if (m_start)
+        m_start->setAnimation(0, "start", false);
+    delayExecute(this, 1.0f, [] {
+        if (GameScene* play = GameScene::scene())
+            mv::Director::getInstance().replaceScene(play);
+        else
+            mv::logError("HomeForm: the scene of play could not be built");
+    });
+}
+
+void HomeForm::updateSoundButtons() {
+    const bool on = SoundManage::instance()->isSoundOn();
+    if (m_soundOnButton)
+        m_soundOnButton->setVisible(on);
+    if (m_soundOffButton)
+        m_soundOffButton->setVisible(!on);
+}
+
+void HomeForm::onClickSoundOnCallback(mv::Ref* sender, mv::TouchEventType type) {
+    auto* button = dynamic_cast<mv::Widget*>(sender);
+    if (type == mv::TouchEventType::Began) {
+        ButtonAction(button);
+        playButtonSound();
+    } else if (type == mv::TouchEventType::Ended) {
+        if (button)
+            button->setScale(1.0f);
+        SoundManage::instance()->setSoundOn(false);
+        updateSoundButtons();
+    }
+}
+
+void HomeForm::onClickSoundOffCallback(mv::Ref* sender, mv::TouchEventType type) {
+    auto* button = dynamic_cast<mv::Widget*>(sender);
+    if (type == mv::TouchEventType::Began) {
+        ButtonAction(button);
+        playButtonSound();
+    } else if (type == mv::TouchEventType::Ended) {
+        if (button)
+            button->setScale(1.0f);
+        SoundManage::instance()->setDefaultScene(0);
+        SoundManage::instance()->setSoundOn(true);
+        updateSoundButtons();
+    }
+}
+
+void HomeForm::onClickToParenetsCallback(mv::Ref* sender, mv::TouchEventType type) {
+    auto* button = dynamic_cast<mv::Widget*>(sender);
+    if (type == mv::TouchEventType::Began) {
+        ButtonAction(button);
+        playButtonSound();
+    } else if (type == mv::TouchEventType::Ended) {
+        if (button)
+            button->setScale(1.0f);
+        QelSDK::instance()->showParentsMail();
+    }
+}

@@ -1,0 +1,61 @@
+#include "GUI/Loading/LoadingForm.h"
+
+#include <new>
+
+#include "Common/ResourceManager.h"
+#include "GUI/Loading/HomeForm.h"
+#include "GUI/LoadingScreenLayout.h"
+#include "SDK/QelSDK.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+
+LoadingForm::LoadingForm() : Form(WINDOW_LOADING) {
+    ResourceManager::getInstance()->loadResourceByScene(Resource_Loading);
+}
+
+LoadingForm::~LoadingForm() {
+    ResourceManager::getInstance()->removeResourceByScene(Resource_Loading, true);
+}
+
+mv::Scene* LoadingForm::scene() {
+    LoadingForm* form = createInst();
+    if (!form)
+        return nullptr;
+    mv::Scene* scene = mv::Scene::create();
+    if (scene)
+        scene->addChild(form);
+    return scene;
+}
+
+LoadingForm* LoadingForm::createInst() {
+    auto* form = new (std::nothrow) LoadingForm();
+    if (!form)
+        return nullptr;
+    if (!form->init()) {
+        form->release();
+        return nullptr;
+    }
+    form->autorelease();
+    return form;
+}
+
+bool LoadingForm::init() {
+    if (!Form::init())
+        return false;
+    createUI();
+    return true;
+}
+
+void LoadingForm::createUI() {
+    LoadingScreenLayout::build(*this);
+    delayExecute(this, kShowSeconds, [this] { goHome(); });
+}
+
+void LoadingForm::goHome() {
+    QelSDK::instance()->hideNativeAd();
+    if (mv::Scene* home = HomeForm::scene())
+        mv::Director::getInstance().replaceScene(home);
+    else
+        mv::logError("LoadingForm::goHome: the home screen could not be built");
+}

@@ -1,0 +1,76 @@
+#include "GUI/ScreenFactory.h"
+
+#include "GUI/Form.h"
+#include "GUI/HallStandInForm.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+// A screen that is not part of the game yet.
+Form* notBuiltYet(const char* className) {
+    mv::logInfo("ScreenFactory: %s is not part of the game yet; no screen is shown", className);
+    return nullptr;
+}
+
+}  // namespace
+
+Form* ScreenFactory::createScreen(int windowId) {
+    switch (windowId) {
+        case WINDOW_HALL:
+            return HallStandInForm::createInst();
+        case WINDOW_GET_MATERIAL:
+            return notBuiltYet("GetMaterialForm");
+        case WINDOW_ADD_MATERIAL:
+            return notBuiltYet("AddMaterialForm");
+        case WINDOW_ADD_FRUIT:
+            return notBuiltYet("AddFruitForm");
+        case WINDOW_STIR_MATERIAL:
+            return notBuiltYet("StirMaterialForm");
+        case WINDOW_ROLLING:
+            return notBuiltYet("RollingForm");
+        case WINDOW_FRY_DONUT:
+            return notBuiltYet("FryDonutForm");
+        case WINDOW_CHOOSE_ICING:
+            return notBuiltYet("ChooseIcingForm");
+        case WINDOW_ADD_ICING_MATERIAL:
+            return notBuiltYet("AddIcingMaterialForm");
+        case WINDOW_STIR_ICING:
+            return notBuiltYet("StirIcingForm");
+        case WINDOW_DECORATE:
+            return notBuiltYet("DecorateForm");
+        case WINDOW_SELECT_PACK_BOX:
+            return notBuiltYet("SelectPackBoxForm");
+        case WINDOW_MAKE_PACK_BOX:
+            return notBuiltYet("MakePackBoxForm");
+        case WINDOW_SELECT_RIBBON:
+            return notBuiltYet("SelectRibbonForm");
+        case WINDOW_SELECT_GARLAND:
+            return notBuiltYet("SelectGarlandForm");
+        case WINDOW_MAKE_GARLAND:
+            return notBuiltYet("MakeGarlandForm");
+        case WINDOW_CHECKOUT:
+            return notBuiltYet("CheckoutForm");
+        case WINDOW_ENJOY_CAKE:
+            return notBuiltYet("EnjoyCakeForm");
+        case WINDOW_ACTOR_AVATAR:
+            return notBuiltYet("ActorAvatarForm");
+        case WINDOW_PREPARE_MATCH:
+            return notBuiltYet("PrepareMatchForm");
+        case WINDOW_MATCH_GAME:
+            return notBuiltYet("MatchGameForm");
+        case WINDOW_MEDAL_GIVING:
+            return notBuiltYet("MedalGivingForm");
+        case WINDOW_REWARD_SHOW:
+            return notBuiltYet("RewardShowForm");
+        case WINDOW_TOY:
+            return notBuiltYet("ToyForm");
+        case WINDOW_BAKE_COOKIE:
+            return notBuiltYet("BakeCookieForm");
+        case WINDOW_CLEAN_FRUIT:
+            return notBuiltYet("CleanFruitForm");
+        case WINDOW_WASH_DESK:
+            return notBuiltYet("WashDeskForm");
+        default:
+            return nullptr;
+    }
+}

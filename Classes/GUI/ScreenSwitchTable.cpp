@@ -1,0 +1,52 @@
+#include "GUI/ScreenSwitchTable.h"
+
+#include <array>
+
+namespace {
+
+using Menu = ScreenSwitch::Menu;
+using AdPanel = ScreenSwitch::AdPanel;
+
+constexpr int kHallMusic = 2;
+constexpr int kMakingMusic = 3;
+constexpr int kKeepMusic = 0;
+
+constexpr std::array kSwitches{
+    ScreenSwitch{WINDOW_HALL, AdPanel::AtHallMarker, false, Menu::Hall, false, kHallMusic, true},
+    ScreenSwitch{WINDOW_GET_MATERIAL, AdPanel::Hidden, true, Menu::Game, false, kMakingMusic, true},
+    ScreenSwitch{WINDOW_ADD_MATERIAL, AdPanel::Hidden, false, Menu::Game, false, kMakingMusic, true},
+    ScreenSwitch{WINDOW_ADD_FRUIT, AdPanel::AtLayoutPlace, true, Menu::Game, false, kMakingMusic, true},
+    ScreenSwitch{WINDOW_STIR_MATERIAL, AdPanel::AtLayoutPlace, false, Menu::Game, false, kMakingMusic, true},
+    ScreenSwitch{WINDOW_ROLLING, AdPanel::AtLayoutPlace, true, Menu::Game, false, kMakingMusic, true},
+    ScreenSwitch{WINDOW_FRY_DONUT, AdPanel::AtLayoutPlace, false, Menu::Game, false, kMakingMusic, true},
+    ScreenSwitch{WINDOW_CHOOSE_ICING, AdPanel::AtLayoutPlace, true, Menu::Game, false, kMakingMusic, true},
+    ScreenSwitch{WINDOW_ADD_ICING_MATERIAL, AdPanel::AtLayoutPlace, false, Menu::Game, false, kMakingMusic,
+                 true},
+    ScreenSwitch{WINDOW_STIR_ICING, AdPanel::AtLayoutPlace, true, Menu::Game, false, kMakingMusic, true},
+    ScreenSwitch{WINDOW_DECORATE, AdPanel::AtLayoutPlace, false, Menu::Game, true, kKeepMusic, true},
+    ScreenSwitch{WINDOW_SELECT_PACK_BOX, AdPanel::AtLayoutPlace, true, Menu::Game, false, kMakingMusic, true},
+    ScreenSwitch{WINDOW_MAKE_PACK_BOX, AdPanel::AtLayoutPlace, false, Menu::Game, false, kMakingMusic, true},
+    ScreenSwitch{WINDOW_SELECT_RIBBON, AdPanel::AtLayoutPlace, true, Menu::Game, false, kMakingMusic, true},
+    ScreenSwitch{WINDOW_SELECT_GARLAND, AdPanel::AtLayoutPlace, false, Menu::Game, false, kMakingMusic, true},
+    ScreenSwitch{WINDOW_MAKE_GARLAND, AdPanel::AtLayoutPlace, true, Menu::Game, false, kMakingMusic, true},
+    ScreenSwitch{WINDOW_CHECKOUT, AdPanel::AtLayoutPlace, false, Menu::None, true, kKeepMusic, true},
+    ScreenSwitch{WINDOW_ENJOY_CAKE, AdPanel::Hidden, false, Menu::None, false, kKeepMusic, true},
+    ScreenSwitch{WINDOW_ACTOR_AVATAR, AdPanel::Hidden, false, Menu::None, true, kKeepMusic, true},
+    ScreenSwitch{WINDOW_PREPARE_MATCH, AdPanel::AtLayoutPlace, false, Menu::Game, false, kMakingMusic, true},
+    ScreenSwitch{WINDOW_MATCH_GAME, AdPanel::AtLayoutPlace, false, Menu::None, false, kKeepMusic, true},
+    ScreenSwitch{WINDOW_MEDAL_GIVING, AdPanel::AtLayoutPlace, true, Menu::None, false, kKeepMusic, true},
+    ScreenSwitch{WINDOW_REWARD_SHOW, AdPanel::Hidden, false, Menu::Game, true, kKeepMusic, false},
+    ScreenSwitch{WINDOW_TOY, AdPanel::Hidden, false, Menu::Game, false, kMakingMusic, false},
+    ScreenSwitch{WINDOW_BAKE_COOKIE, AdPanel::AtLayoutPlace, false, Menu::Game, false, kMakingMusic, true},
+    ScreenSwitch{WINDOW_CLEAN_FRUIT, AdPanel::Hidden, false, Menu::Game, false, kMakingMusic, false},
+    ScreenSwitch{WINDOW_WASH_DESK, AdPanel::Hidden, false, Menu::Game, false, kMakingMusic, false},
+};
+
+}  // namespace
+
+const ScreenSwitch* ScreenSwitchTable::find(int windowId) {
+    for (const ScreenSwitch& entry : kSwitches)
+        if (entry.id == windowId)
+            return &entry;
+    return nullptr;
+}
