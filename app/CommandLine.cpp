@@ -32,36 +32,43 @@ bool parseSize(const std::string& text, int& width, int& height) {
 }
 }  // namespace
 
-const char* usageText() {
-    return "Usage: marloven [options]\n"
-           "\n"
-           "  --headless          no window and no sound device; frames are drawn in memory\n"
-           "  --size WxH          frame size in pixels (default 1136x640)\n"
-           "  --seconds S         run S seconds of game time, then exit\n"
-           "  --frames N          run N frames (1/60 s each), then exit\n"
-           "  --screenshot PATH   write a PNG of the last frame when the run ends\n"
-           "  --data-dir DIR      folder for the saved store and pictures\n"
-           "  --seed N            seed of the random generator (with --headless: a fixed clock too,\n"
-           "                      so the same run gives the same frames)\n"
-           "  --mute              no sound\n"
-           "  --script FILE       run the commands of FILE, one a line, against the game clock:\n"
-           "                        wait SECONDS\n"
-           "                        tap X Y                      (design units, origin bottom left)\n"
-           "                        drag X1 Y1 X2 Y2 SECONDS\n"
-           "                        tap-widget NAME              the top-most visible, touch-enabled\n"
-           "                                                     widget of that name\n"
-           "                        back                         the back key\n"
-           "                        screenshot PATH\n"
-           "                        state                        prints 'state key=value ...'\n"
-           "                        quit\n"
-           "                      '#' starts a comment. An unknown command or a bad number stops\n"
-           "                      the run before it starts (exit 2); a tap-widget that finds no\n"
-           "                      widget prints an error line and makes the exit code 3.\n"
-           "  --help              this text\n"
-           "\n"
-           "Headless runs need --seconds, --frames or --script. A windowed run ends when the window\n"
-           "is closed, or after --seconds / --frames. The mouse is the finger; Escape or Backspace\n"
-           "is the back key.\n";
+std::string usageText() {
+    return std::string(
+               "Usage: marloven [options]\n"
+               "\n"
+               "  --headless          no window and no sound device; frames are drawn in memory\n"
+               "  --size WxH          frame size in pixels (default 1136x640)\n"
+               "  --seconds S         run S seconds of game time, then exit\n"
+               "  --frames N          run N frames (1/60 s each), then exit\n"
+               "  --screenshot PATH   write a PNG of the last frame when the run ends\n"
+               "  --data-dir DIR      folder for the saved store and pictures\n"
+               "  --seed N            seed of the random generator (with --headless: a fixed clock too,\n"
+               "                      so the same run gives the same frames)\n"
+               "  --mute              no sound\n"
+               "  --script FILE       run the commands of FILE, one a line, against the game clock:\n"
+               "                        wait SECONDS\n"
+               "                        tap X Y                      (design units, origin bottom left)\n"
+               "                        drag X1 Y1 X2 Y2 SECONDS\n"
+               "                        tap-widget NAME              the top-most visible, touch-enabled\n"
+               "                                                     widget of that name\n"
+               "                        back                         the back key\n"
+               "                        screenshot PATH\n"
+               "                        state                        prints 'state key=value ...'\n"
+               "                        quit\n"
+               "                      '#' starts a comment. An unknown command or a bad number stops\n"
+               "                      the run before it starts (exit 2); a tap-widget that finds no\n"
+               "                      widget prints an error line and makes the exit code 3.\n"
+               "  --view-skeleton FILE [ANIMATION]\n"
+               "                      show one skeleton (such as skeleton/home_door.json) and loop an\n"
+               "                      animation; Space shows the next one\n"
+               "  --help              this text\n"
+               "\n"
+               "Headless runs need --seconds, --frames or --script. A windowed run ends when the window\n"
+               "is closed, or after --seconds / --frames. The mouse is the finger; Escape or Backspace\n"
+               "is the back key.\n"
+               "\n"
+               "Stand-ins for the phone's adverts, videos and sharing:\n") +
+           mv::DesktopHostOptions::usageText();
 }
 
 ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
@@ -106,6 +113,15 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             if (!value(text) || !parseLong(text, seed))
                 return fail("--seed needs a whole number");
             options.seed = seed;
+        } else if (arg == "--view-skeleton") {
+            if (!value(options.viewSkeleton) || options.viewSkeleton.empty())
+                return fail("--view-skeleton needs a skeleton file, such as skeleton/home_door.json");
+            if (i + 1 < arguments.size() && arguments[i + 1].rfind("--", 0) != 0)
+                options.viewAnimation = arguments[++i];
+        } else if (int taken = options.host.takeArgument(arguments, i, text); taken != 0) {
+            if (taken < 0)
+                return fail(text);
+            i += static_cast<size_t>(taken) - 1;
         } else if (arg == "--script") {
             if (!value(options.script) || options.script.empty())
                 return fail("--script needs a file name");

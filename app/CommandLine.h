@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "host/desktop/DesktopHostOptions.h"
+
 namespace marloven {
 
 // What the command line asks of the program. `marloven --help` prints usageText().
@@ -19,6 +21,11 @@ struct Options {
     bool mute = false;
     std::string script;
     bool help = false;
+    // --view-skeleton FILE [ANIMATION]: show one skeleton instead of the game.
+    std::string viewSkeleton;
+    std::string viewAnimation;
+    // What the desktop host does in place of a phone's adverts, videos and sharing.
+    mv::DesktopHostOptions host;
 };
 
 struct ParseResult {
@@ -27,6 +34,6 @@ struct ParseResult {
 };
 
 ParseResult parseCommandLine(const std::vector<std::string>& arguments);
-const char* usageText();
+std::string usageText();
 
 }  // namespace marloven

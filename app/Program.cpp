@@ -22,7 +22,9 @@
 #include "engine/files/FileUtils.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/skeleton/SkeletonViewer.h"
 #include "engine/window/Window.h"
+#include "host/desktop/DesktopHost.h"
 
 namespace marloven {
 namespace {
@@ -107,10 +109,22 @@ int runProgram(const std::vector<std::string>& arguments, std::ostream& out, std
         }
     }
 
-    std::unique_ptr<mv::Application> app = createGameApplication();
-    if (!app || !app->applicationDidFinishLaunching()) {
-        err << "marloven: the game did not start" << std::endl;
-        return 1;
+    std::unique_ptr<mv::Application> app;
+    if (!options.viewSkeleton.empty()) {
+        mv::FileUtils::getInstance().addSearchPath("res", true);
+        mv::Scene* viewer = mv::createSkeletonViewerScene(options.viewSkeleton, options.viewAnimation);
+        if (!viewer) {
+            err << "marloven: cannot show the skeleton '" << options.viewSkeleton << "'" << std::endl;
+            return 1;
+        }
+        director.runWithScene(viewer);
+    } else {
+        mv::DesktopHost::install(options.host);
+        app = createGameApplication();
+        if (!app || !app->applicationDidFinishLaunching()) {
+            err << "marloven: the game did not start" << std::endl;
+            return 1;
+        }
     }
     // The game seeds its generator at launch; a seed from the command line wins.
     if (options.seed)
