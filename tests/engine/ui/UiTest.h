@@ -24,10 +24,7 @@ struct UiPoolFirst {
 class UiTest : public ::testing::Test, private UiPoolFirst {
 protected:
     UiTest() {
-        setLogSink([this](LogLevel level, std::string_view line) {
-            if (level >= LogLevel::Warn)
-                m_logLines.emplace_back(line);
-        });
+        setLogSink([this](LogLevel, std::string_view line) { m_logLines.emplace_back(line); });
         m_scene = Scene::create();
         m_driver.run(m_scene.get());
     }
