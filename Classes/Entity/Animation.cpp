@@ -4,6 +4,8 @@
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/timeline/Timeline.h"
 
 namespace {
 
@@ -52,6 +54,24 @@ const Ani* AniList::getAniByID(int id) const {
 std::string AniList::getAnimationName(int id) const {
     const Ani* ani = getAniByID(id);
     return ani ? ani->getAniName() : std::string();
+}
+
+mv::Node* AniList::getAnimationByID(int id) const {
+    const Ani* ani = getAniByID(id);
+    return ani ? mv::LayoutReader::createNode(ani->getFilePath()) : nullptr;
+}
+
+mv::Timeline* AniList::getActionTimeByID(int id, bool play, bool loop) const {
+    const Ani* ani = getAniByID(id);
+    if (!ani)
+        return nullptr;
+    mv::Timeline* timeline = mv::LayoutReader::createTimeline(ani->getFilePath());
+    if (!timeline)
+        return nullptr;
+    timeline->gotoFrameAndPause(0);
+    if (play && !ani->getAniName().empty())
+        timeline->play(ani->getAniName(), loop);
+    return timeline;
 }
 
 mv::Armature* AniList::getAnimationArmature(int id) const {

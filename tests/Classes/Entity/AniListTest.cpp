@@ -8,6 +8,9 @@
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/scene/Node.h"
+#include "engine/timeline/Timeline.h"
 
 namespace {
 
@@ -102,6 +105,58 @@ TEST_F(AniArmatureTest, AnUnknownIdOrArmatureGivesNullAndALogLine) {
         ASSERT_FALSE(log.lines().empty());
         EXPECT_NE(log.lines().back().find(c.expected), std::string::npos) << log.lines().back();
     }
+}
+
+class AniLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_files = &FakeFileSystem::install();
+        mv::LayoutReader::purgeCache();
+        m_files->put("ui/ani/Finger.json", R"({"root": {"kind": "node", "name": "Finger"},
+            "timeline": {"animations": {"animation": [0, 10]},
+                         "tracks": [{"target": "Finger", "property": "rotation",
+                                     "keys": [{"frame": 0, "value": 0}, {"frame": 10, "value": 20}]}]}})");
+        m_document = parse(R"([
+            {"ID": 1, "FilePath": "ui/ani/Finger.csb", "FileName": "", "AniName": "animation"},
+            {"ID": 2, "FilePath": "ui/ani/Finger.csb", "FileName": "", "AniName": ""}])");
+        m_anis.initAniList(&m_document);
+    }
+    void TearDown() override {
+        mv::LayoutReader::purgeCache();
+        FakeFileSystem::uninstall();
+    }
+
+    mv::AutoreleasePool m_pool;
+    FakeFileSystem* m_files = nullptr;
+    rapidjson::Document m_document;
+    AniList m_anis;
+};
+
+TEST_F(AniLayoutTest, TheNodeAndTimelineOfAnIdAreUsedAsAPair) {
+    mv::Node* node = m_anis.getAnimationByID(1);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->getName(), "Finger");
+    mv::Timeline* playing = m_anis.getActionTimeByID(1, true, true);
+    ASSERT_NE(playing, nullptr);
+    EXPECT_TRUE(playing->isPlaying());
+    EXPECT_TRUE(playing->isLooping());
+
+    mv::Timeline* still = m_anis.getActionTimeByID(1, false, true);
+    ASSERT_NE(still, nullptr);
+    EXPECT_FALSE(still->isPlaying());  // the loop flag matters only when playing
+    EXPECT_EQ(still->getCurrentFrame(), 0);
+}
+
+TEST_F(AniLayoutTest, AnEmptyAnimationNameLeavesTheTimelinePausedAtItsStart) {
+    mv::Timeline* timeline = m_anis.getActionTimeByID(2, true, true);
+    ASSERT_NE(timeline, nullptr);
+    EXPECT_FALSE(timeline->isPlaying());
+    EXPECT_EQ(timeline->getCurrentFrame(), 0);
+}
+
+TEST_F(AniLayoutTest, AnUnknownIdGivesNoNodeAndNoTimeline) {
+    EXPECT_EQ(m_anis.getAnimationByID(99), nullptr);
+    EXPECT_EQ(m_anis.getActionTimeByID(99, true, true), nullptr);
 }
 
 }  // namespace
