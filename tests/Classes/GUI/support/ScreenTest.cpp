@@ -73,8 +73,10 @@ GameScene* ScreenTest::startGameScene() {
     return scene;
 }
 
-mv::Node* ScreenTest::findShown(const std::string& name) const {
-    mv::Scene* scene = m_driver.runningScene();
+namespace {
+
+mv::Node* findTopMost(const mv::HeadlessDriver& driver, const std::string& name, bool touchable) {
+    mv::Scene* scene = driver.runningScene();
     if (!scene)
         return nullptr;
     std::vector<mv::Node*> drawn;
@@ -83,10 +85,20 @@ mv::Node* ScreenTest::findShown(const std::string& name) const {
         if ((*it)->getName() != name)
             continue;
         auto* widget = dynamic_cast<mv::Widget*>(*it);
-        if (!widget || widget->isTouchEnabled())
+        if (!touchable || !widget || widget->isTouchEnabled())
             return *it;
     }
     return nullptr;
+}
+
+}  // namespace
+
+mv::Node* ScreenTest::findShown(const std::string& name) const {
+    return findTopMost(m_driver, name, true);
+}
+
+mv::Node* ScreenTest::findVisible(const std::string& name) const {
+    return findTopMost(m_driver, name, false);
 }
 
 mv::Vec2 ScreenTest::centreOf(const mv::Node* node) const {

@@ -35,6 +35,8 @@ protected:
     // The node of that name in the running scene that is shown and, for widgets, touch-enabled;
     // null when there is none.
     mv::Node* findShown(const std::string& name) const;
+    // The top-most node of that name in the running scene that is shown, touchable or not.
+    mv::Node* findVisible(const std::string& name) const;
     // Taps the middle of the shown widget of that name; fails the test when there is none.
     void tapWidget(const std::string& name);
     mv::Vec2 centreOf(const mv::Node* node) const;
