@@ -53,6 +53,8 @@ void ListView::insertCustomItem(Node* item, size_t index) {
         return;
     m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(std::min(index, m_items.size())), item);
     getInnerContainer()->addChild(item, item->getLocalZOrder());
+    if (item->getParent() != getInnerContainer())
+        std::erase(m_items, item);  // not added after all
 }
 
 void ListView::removeItem(size_t index) {
@@ -88,17 +90,24 @@ void ListView::setGravity(ListGravity gravity) {
     m_layoutDirty = true;
 }
 
-void ListView::onContainerChildrenChanged() {
-    // Only values are compared here: a removed item may already be gone.
-    const std::vector<Node*>& children = getInnerContainer()->getChildren();
-    std::erase_if(m_items, [&](Node* item) {
-        return std::find(children.begin(), children.end(), item) == children.end();
-    });
-    for (Node* child : children) {
-        if (std::find(m_items.begin(), m_items.end(), child) == m_items.end())
-            m_items.push_back(child);
-    }
+void ListView::onContainerChildAdded(Node* child) {
+    // insertCustomItem has placed it already; anything else added to the container is appended.
+    if (std::find(m_items.begin(), m_items.end(), child) == m_items.end())
+        m_items.push_back(child);
     m_layoutDirty = true;
+    onItemsChanged();
+}
+
+void ListView::onContainerChildRemoved(const Node* child) {
+    std::erase(m_items, child);
+    m_layoutDirty = true;
+    onItemsChanged();
+}
+
+void ListView::onContainerCleared() {
+    m_items.clear();
+    m_layoutDirty = true;
+    onItemsChanged();
 }
 
 void ListView::onSizeChanged() {

@@ -62,7 +62,11 @@ protected:
     void copyClonedChildren(const Widget& model) override;
     void onSizeChanged() override;
     void refreshLayout() override;
-    void onContainerChildrenChanged() override;
+    void onContainerChildAdded(Node* child) override;
+    void onContainerChildRemoved(const Node* child) override;
+    void onContainerCleared() override;
+    // The items changed.
+    virtual void onItemsChanged() {}
 
 private:
     // Items in list order; the inner container owns them.

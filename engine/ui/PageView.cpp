@@ -59,8 +59,7 @@ void PageView::sizePages() {
     }
 }
 
-void PageView::onContainerChildrenChanged() {
-    ListView::onContainerChildrenChanged();
+void PageView::onItemsChanged() {
     sizePages();
     m_currentPage = clampPage(static_cast<long>(m_currentPage));
 }

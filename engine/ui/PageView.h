@@ -45,7 +45,7 @@ protected:
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget& model) override;
     void onSizeChanged() override;
-    void onContainerChildrenChanged() override;
+    void onItemsChanged() override;
     void onDragReleased(const Vec2& velocity) override;
     void onAutoScrollEnded() override;
 

@@ -40,27 +40,30 @@ public:
 
     void addChild(Node* child, int localZOrder, int tag) override {
         Node::addChild(child, localZOrder, tag);
-        changed();
+        added(child);
     }
     void addChild(Node* child, int localZOrder, std::string_view name) override {
         Node::addChild(child, localZOrder, name);
-        changed();
+        added(child);
     }
     using Node::addChild;
     void removeChild(Node* child, bool cleanup) override {
+        const bool mine = child && child->getParent() == this;
         Node::removeChild(child, cleanup);
-        changed();
+        if (mine && m_owner)
+            m_owner->onContainerChildRemoved(child);
     }
     void removeAllChildrenWithCleanup(bool cleanup) override {
         Node::removeAllChildrenWithCleanup(cleanup);
-        changed();
+        if (m_owner)
+            m_owner->onContainerCleared();
     }
 
 private:
     explicit Container(ScrollView* owner) : m_owner(owner) {}
-    void changed() {
-        if (m_owner)
-            m_owner->onContainerChildrenChanged();
+    void added(Node* child) {
+        if (m_owner && child && child->getParent() == this)
+            m_owner->onContainerChildAdded(child);
     }
     ScrollView* m_owner;  // not owned: the view outlives it or tells it when it goes
 };

@@ -120,8 +120,11 @@ protected:
     // Brings the content up to date (lists lay out their items); called before any use of the
     // container's size or position.
     virtual void refreshLayout() {}
-    // The inner container's children changed (added or removed by anyone).
-    virtual void onContainerChildrenChanged() {}
+    // A child was added to or removed from the inner container (by anyone), or all were removed.
+    // A removed child may already be gone: use the pointer as a value only.
+    virtual void onContainerChildAdded(Node*) {}
+    virtual void onContainerChildRemoved(const Node*) {}
+    virtual void onContainerCleared() {}
     // The finger let go of content that rests within the edges; the default flings it on.
     virtual void onDragReleased(const Vec2& velocity);
     // An animated scroll or a fling came to rest.
