@@ -97,6 +97,7 @@ void Timeline::startRange(int startFrame, int endFrame, int currentFrame, bool l
     m_time = current;
     m_lastFiredFrame = current - 1;
     ++m_generation;
+    m_posePending = false;
     forgetMissingTargets();
     if (m_target)
         applyFrame(current, false);
@@ -112,6 +113,7 @@ void Timeline::gotoFrameAndPause(int frame) {
     m_time = frame;
     m_lastFiredFrame = frame;
     ++m_generation;
+    m_posePending = !m_target;
     if (m_target)
         applyFrame(frame, true);
 }
@@ -144,6 +146,9 @@ void Timeline::startWithTarget(Node* target) {
         binding = Binding{};
     if (m_playing)
         applyFrame(getCurrentFrame(), false);
+    else if (m_posePending)
+        applyFrame(getCurrentFrame(), true);
+    m_posePending = false;
 }
 
 void Timeline::stop() {

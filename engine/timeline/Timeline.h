@@ -23,7 +23,7 @@ namespace mv {
 // A one-shot play then stops on its last frame and isPlaying() turns false.
 //
 // Running a paused timeline on a node changes nothing until it plays or goes to a frame; running
-// one that plays shows its current frame at once.
+// one that plays, or that was sent to a frame before it ran, shows that frame at once.
 //
 // The timeline stays with its node until the node's actions are stopped (which stops it too) or
 // it is removed; when not playing it does nothing. Callbacks may play, pause, clear callbacks or
@@ -101,9 +101,10 @@ private:
     bool m_loop = false;
     int m_startFrame = 0;
     int m_endFrame = 0;
-    double m_time = 0;          // in frames
-    int m_lastFiredFrame = -1;  // the last frame whose events have fired in this pass
-    unsigned m_generation = 0;  // changes at every play, pause and goto
+    double m_time = 0;           // in frames
+    int m_lastFiredFrame = -1;   // the last frame whose events have fired in this pass
+    unsigned m_generation = 0;   // changes at every play, pause and goto
+    bool m_posePending = false;  // sent to a frame before running on a node: shown when it runs
     FrameEventCallback m_frameEventCallback;
     LastFrameCallback m_lastFrameCallback;
 };

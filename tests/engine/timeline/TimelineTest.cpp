@@ -189,6 +189,19 @@ TEST_F(TimelinePlay, ATargetRemovedDuringAPlayIsLeftAlone) {
     EXPECT_TRUE(timeline->isPlaying());
 }
 
+TEST_F(TimelinePlay, AFrameChosenBeforeRunningShowsWhenItRuns) {
+    RefPtr<Timeline> timeline = LayoutReader::createTimeline("door.csb");
+    timeline->gotoFrameAndPause(30);
+    EXPECT_EQ(door->getPosition(), Vec2(100, 100));
+    root->runAction(timeline.get());
+    EXPECT_EQ(door->getPosition(), Vec2(160, 130));
+
+    RefPtr<Timeline> untouched = LayoutReader::createTimeline("door.csb");
+    door->setPosition({5, 5});
+    root->runAction(untouched.get());  // paused at frame 0: running it alone changes nothing
+    EXPECT_EQ(door->getPosition(), Vec2(5, 5));
+}
+
 TEST_F(TimelinePlay, AnUnknownAnimationChangesNothing) {
     Timeline* timeline = runOn(root.get());
     EXPECT_FALSE(timeline->play("aniMissing", true));
