@@ -300,5 +300,83 @@ class SoundRecipes(unittest.TestCase):
                 self.assertIn("s.json (sound", str(caught.exception))
 
 
+
+def timeline(tracks, animations=None, events=()):
+    return {"animations": animations or {"aniStand": [0, 10], "aniHit": [11, 20]}, "events": list(events),
+            "tracks": tracks}
+
+
+class Layouts(unittest.TestCase):
+    TEMPLATE = {"root": {"kind": "node", "name": "Ani_{name}", "children": [
+        {"kind": "sprite", "name": "Img_Item", "picture": "{picture}", "position": "{at}"}]},
+        "timeline": timeline([{"target": "Img_Item", "property": "rotation", "keys": [
+            {"frame": 0, "value": 0}, {"frame": 11, "value": 0}, {"frame": 20, "value": "{tilt}"}]}],
+            events=[{"frame": 15, "name": "OnHit"}])}
+
+    def setUp(self):
+        self.ws = Workspace()
+
+    def recipe(self, layouts, templates=None):
+        self.ws.write("recipes/l.json", json.dumps({"kind": "layouts", "templates": templates or {"t": self.TEMPLATE},
+                                                    "layouts": layouts}))
+
+    def test_a_template_makes_each_layout_with_its_own_values(self):
+        self.recipe([{"out": "ui/ani/Ani_Jug.json", "template": "t", "expects": ["aniStand", "aniHit"],
+                      "events": ["OnHit"],
+                      "vars": {"name": "Jug", "picture": "imgs/jug.png", "at": [4, 5], "tilt": -70}}])
+        self.assertEqual(self.ws.build("recipes/l.json"), 0)
+        layout = json.loads((self.ws.res / "ui/ani/Ani_Jug.json").read_text())
+        item = layout["root"]["children"][0]
+        self.assertEqual(layout["root"]["name"], "Ani_Jug")
+        self.assertEqual((item["picture"], item["position"]), ("imgs/jug.png", [4, 5]))
+        self.assertEqual(layout["timeline"]["tracks"][0]["keys"][2]["value"], -70)
+
+    def test_layouts_the_game_could_not_play_are_refused(self):
+        good = {"name": "Jug", "picture": "a.png", "at": [0, 0], "tilt": 1}
+        track = lambda target, frames: {"target": target, "property": "scale",
+                                        "keys": [{"frame": f, "value": 1} for f in frames]}
+        node = {"kind": "node", "name": "Root", "children": [{"kind": "sprite", "name": "Img_A"}]}
+        cases = [
+            ({"template": "t", "vars": {**good, "extra": 1}}, 'var "extra" is used nowhere'),
+            ({"template": "t", "vars": {"name": "Jug"}}, 'no such var'),
+            ({"template": "t", "vars": good, "expects": ["aniTouch"]}, 'lacks the animation "aniTouch"'),
+            ({"template": "t", "vars": good, "events": ["OnDrop"]}, 'never fires the event "OnDrop"'),
+            ({"layout": {"root": node, "timeline": timeline([track("Img_B", [0])])}}, '"Img_B", which is no node'),
+            ({"layout": {"root": node, "timeline": timeline([track("Img_A", [0, 14])])}},
+             'animation "aniHit" moves the scale of "Img_A" but does not key it on its first frame 11'),
+            ({"layout": {"root": node, "timeline": timeline([], events=[{"frame": 30, "name": "OnHit"}])}},
+             "lies in no animation"),
+            ({"layout": {"root": {"kind": "widget"}}}, 'no known "kind"'),
+        ]
+        for entry, reason in cases:
+            with self.subTest(reason=reason):
+                self.recipe([{"out": "ui/ani/A.json", **entry}])
+                with self.assertRaises(AssetError) as caught:
+                    run_recipe(self.ws.ctx(), self.ws.art / "recipes/l.json")
+                self.assertIn(reason, str(caught.exception))
+                self.assertIn("(ui/ani/A.json)", str(caught.exception))
+
+    def test_the_name_check_holds_the_catalogue_layouts_to_what_the_game_plays(self):
+        ws = self.ws
+        ws.write("config/Ani.json", json.dumps([
+            {"ID": 1, "FilePath": "ui/ani/Ani_Tap.csb", "FileName": "", "AniName": "animation"},
+            {"ID": 101, "FilePath": "ui/ani/Ani_Egg.csb", "FileName": "", "AniName": "aniStand"}]), ws.src)
+        ws.write("config/Item.json", json.dumps([
+            {"ID": 3, "AniType": 1, "TriggerType": 2, "ArmatureID": 101, "TipsArmatureID": 1}]), ws.src)
+        ws.write("ui/UI_Later.json", json.dumps({"root": {"kind": "layoutFile", "file": "ui/UI_NotYet.csb"}}), ws.src)
+        check = lambda: ws.run("check", "--stamps", str(ws.stamps))
+        self.assertEqual(check(), 1)  # the catalogue's layouts are missing; the screen layout may wait
+        tap = {"root": {"kind": "node"}, "timeline": {"animations": {"animation": [0, 9]}}}
+        ws.write("ui/ani/Ani_Tap.json", json.dumps(tap), ws.res)
+        egg = {"root": {"kind": "node"}, "timeline": {"animations": {
+            n: [i, i] for i, n in enumerate(["aniStand", "aniTouch", "aniRelease", "aniTrigger", "aniTriggerStand"])}}}
+        ws.write("ui/ani/Ani_Egg.json", json.dumps(egg), ws.res)
+        self.assertEqual(check(), 1)  # the egg cannot be hit: no "aniHit", no "OnHit"
+        egg["timeline"]["animations"]["aniHit"] = [5, 9]
+        egg["timeline"]["events"] = [{"frame": 7, "name": "OnHit"}]
+        ws.write("ui/ani/Ani_Egg.json", json.dumps(egg), ws.res)
+        self.assertEqual(check(), 0)
+
+
 if __name__ == "__main__":
     unittest.main()

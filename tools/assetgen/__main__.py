@@ -24,6 +24,7 @@ BUILDERS = {
     "families": ("families", "build"),
     "humanoid": ("humanoid", "build"),
     "objects": ("object_rigs", "build"),
+    "layouts": ("layouts", "build"),
 }
 
 

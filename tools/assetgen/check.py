@@ -1,13 +1,19 @@
 """The name check: every asset name held by the tables and the layouts must resolve to a file
-(in the build tree's res/ or the source res/) or to a sprite-sheet frame. Names listed in the
-strict list (the first screens' assets) must moreover be real assets, not placeholders."""
+(in the build tree's res/ or the source res/) or to a sprite-sheet frame; a screen layout not
+written yet is only listed, but a missing layout of the animation catalogue (ui/ani/) fails, and so does one without the
+timeline animations and events the game plays on it (catalogue.py).
+Names listed in the strict list (the first screens' assets) must moreover be real assets, not
+placeholders."""
 
 import json
 import sys
 from pathlib import Path
 
 from . import references
+from .catalogue import missing_timelines
 from .resolver import Resolver
+
+STRICT_LAYOUT_FOLDERS = ("ui/ani/",)
 
 
 def _placeholders(stamps_dir):
@@ -38,9 +44,13 @@ def run(ctx, stamps_dir, strict_list=None):
     broken = [r for r in refs if r.kind == "broken"]
     missing = [r for r in refs if r.kind != "broken" and not resolver.resolves(r.name)]
     # Layouts are written by the screens' authors, screen by screen: a layout not written yet is
-    # listed, every other kind of asset must resolve.
-    unresolved = [r for r in missing if r.kind != "layout"]
-    layouts = sorted({r.name for r in missing if r.kind == "layout"})
+    # listed, every other kind of asset must resolve, and so must the layouts of the animation
+    # catalogue, which the asset recipes make.
+    def must_resolve(ref):
+        return ref.kind != "layout" or ref.name.startswith(STRICT_LAYOUT_FOLDERS)
+
+    unresolved = [r for r in missing if must_resolve(r)]
+    layouts = sorted({r.name for r in missing if not must_resolve(r)})
     placeholders = _placeholders(stamps_dir)
     strict_fail = []
     sound_files = _sound_files(ctx)
@@ -61,6 +71,9 @@ def run(ctx, stamps_dir, strict_list=None):
                 strict_fail.append(f"{name}: only a placeholder")
             elif not resolver.resolves(name):
                 strict_fail.append(f"{name}: missing")
+    timelines = missing_timelines(ctx, resolver)
+    for line in timelines:
+        print(f"animation catalogue: {line}", file=sys.stderr)
     for r in broken:
         print(f"unreadable table or layout: {r.origin}", file=sys.stderr)
     for r in unresolved:
@@ -72,5 +85,5 @@ def run(ctx, stamps_dir, strict_list=None):
     names = {r.name for r in refs}
     print(f"checked {len(names)} asset names from the tables and layouts: {len(unresolved)} unresolved, "
           f"{len(broken)} unreadable, {len(placeholders & names)} placeholders, "
-          f"{len(strict_fail)} first-screen assets missing")
-    return 1 if (unresolved or broken or strict_fail) else 0
+          f"{len(strict_fail)} first-screen assets missing, {len(timelines)} catalogue layouts lacking animations")
+    return 1 if (unresolved or broken or strict_fail or timelines) else 0
