@@ -9,7 +9,6 @@
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
-#include "engine/layout/LayoutReader.h"
 #include "engine/timeline/Timeline.h"
 
 namespace {
@@ -85,15 +84,11 @@ mv::Node* UIGuideForm::createHint(int aniId) {
     mv::Node* hint = mv::Node::create();
     if (!hint)
         return nullptr;
-    const Ani* record = AniList::getInstance()->getAniByID(aniId);
-    mv::Node* animation = record ? mv::LayoutReader::createNode(record->getFilePath()) : nullptr;
-    if (animation) {
+    AniList* catalogue = AniList::getInstance();
+    if (mv::Node* animation = catalogue->getAnimationByID(aniId)) {
         hint->addChild(animation);
-        if (mv::Timeline* timeline = mv::LayoutReader::createTimeline(record->getFilePath())) {
+        if (mv::Timeline* timeline = catalogue->getActionTimeByID(aniId, true, true))
             animation->runAction(timeline);
-            if (!record->getAniName().empty())
-                timeline->play(record->getAniName(), true);
-        }
     } else {
         mv::logWarn("UIGuideForm: hint animation %d is missing", aniId);
     }
