@@ -1,5 +1,6 @@
 #include "engine/render/RenderFixture.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Panel.h"
@@ -50,6 +51,26 @@ TEST_F(WidgetDraw, ALoadingBarDrawsItsShareFromItsDirection) {
     frame = drawFrame();
     EXPECT_TRUE(near(at(*frame, 15, 25), kBlack));
     EXPECT_TRUE(near(at(*frame, 45, 25), kGreen));
+}
+
+TEST_F(WidgetDraw, AButtonShowsItsPressedPictureWhileHeldAndItsDisabledOneWhenDisabled) {
+    for (auto [name, color] : {std::pair{"test/normal.png", kRed}, std::pair{"test/pressed.png", kGreen},
+                               std::pair{"test/disabled.png", kBlue}}) {
+        Image pixels;
+        pixels.initWithColor(20, 20, color);
+        TextureCache::getInstance().addImage(pixels, name);
+    }
+    Button* button = Button::create("test/normal.png", "test/pressed.png", "test/disabled.png");
+    button->setPosition({30, 24});
+    scene()->addChild(button);
+    EXPECT_TRUE(near(at(*drawFrame(), 30, 24), kRed));
+    driver().touchBegan({30, 24});
+    EXPECT_TRUE(near(at(*drawFrame(), 30, 24), kGreen));
+    driver().touchMoved({60, 40});  // off the button: normal again until it comes back
+    EXPECT_TRUE(near(at(*drawFrame(), 30, 24), kRed));
+    driver().touchEnded({60, 40});
+    button->setEnabled(false);
+    EXPECT_TRUE(near(at(*drawFrame(), 30, 24), kBlue));
 }
 
 }  // namespace
