@@ -667,6 +667,8 @@ private:
         int duration = 0;
         r.readInt(v, "duration", duration, 0);
         r.readFloat(v, "speed", data->speed);
+        if (data->speed < 0)
+            return r.fail(Reader::member(v, "speed"), "\"speed\" must not be negative"), data;
         int last = duration;
 
         if (const Value* animations = Reader::member(v, "animations"); animations && !r.failed()) {

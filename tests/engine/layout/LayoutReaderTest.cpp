@@ -187,6 +187,7 @@ TEST_F(LayoutReading, MalformedTextsAreRejectedWhole) {
         {"{\"root\": {\"kind\": \"node\", \"children\": [{\"kind\": \"node\", \"visible\": 1}]}}",
          "\"visible\" must be true or false"},
         {"{\"root\": {\"kind\": \"particle\"}}", "a \"particle\" needs a \"file\""},
+        {"{\"root\": {\"kind\": \"node\"}, \"timeline\": {\"speed\": -1}}", "\"speed\" must not be negative"},
         {"{\"root\": {\"kind\": \"node\"}, \"timeline\": {\"animations\": {\"a\": [10, 5]}}}",
          "an animation's frames must run forwards"},
         {"{\"root\": {\"kind\": \"node\"}, \"timeline\": {\"tracks\": [{\"target\": \"x\", \"property\": "
