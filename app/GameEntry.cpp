@@ -1,11 +1,17 @@
 #include "app/GameEntry.h"
 
-#include "app/DemoApplication.h"
+#include "AppDelegate.h"
+#include "GUI/GameStateReport.h"
+#include "GUI/ScreenFramework.h"
+#include "app/AppHooks.h"
 
 namespace marloven {
 
 std::unique_ptr<mv::Application> createGameApplication() {
-    return std::make_unique<DemoApplication>();
+    ScreenFramework::install();
+    setStateProvider(&GameStateReport::stateLine);
+    setTouchTargetFilter(&GameStateReport::isTouchTarget);
+    return std::make_unique<AppDelegate>();
 }
 
 }  // namespace marloven

@@ -83,8 +83,12 @@ void DesktopHostOverlay::addPanel(const Rect& rect, const std::string& title) {
     addRect(*this, rect, kPlaceholderEdge);
     const Rect inner = inset(rect, kEdge);
     addRect(*this, inner, kPlaceholderFill);
-    addText(*this, title, inset(inner, 4), std::clamp(inner.size.height * 0.3f, 12.0f, 28.0f),
-            kPlaceholderEdge);
+    // Small panels (the home screen's optional advert) still fit their title on two lines: a glyph
+    // is about half the font size wide, so letters * size / 2 <= 2 * width.
+    const float letters = std::max(1.0f, static_cast<float>(title.size()));
+    const float fitsWidth = 4 * (inner.size.width - 8) / letters;
+    addText(*this, title, inset(inner, 4),
+            std::clamp(std::min(inner.size.height * 0.3f, fitsWidth), 8.0f, 28.0f), kPlaceholderEdge);
 }
 
 void DesktopHostOverlay::addModal() {
