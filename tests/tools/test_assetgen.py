@@ -178,6 +178,18 @@ class PlaceholdersAndCheck(unittest.TestCase):
                "--stamp", str(ws.stamps.parent / "placeholders.stamp"))
         self.assertNotIn("imgs/a/missing.png", report.read_text())
         self.assertTrue((ws.res / "imgs/a/missing.png").is_file())
+        # A sprite frame named by a table replaces its stand-in once a sheet holds it.
+        ws.write("config/Toy.json", json.dumps([{"ID": 3, "RepiareMask": "mask_car.png"}]), ws.src)
+        ws.run("placeholders", "--stamps", str(ws.stamps), "--report", str(report),
+               "--stamp", str(ws.stamps.parent / "placeholders.stamp"))
+        self.assertIn("mask_car.png", report.read_text())
+        ws.write("recipes/s.json", json.dumps({"kind": "sheet", "out": "imgs/x/sheet.plist",
+                                               "frames": [{"frame": "mask_car.png", "svg": "t/square.svg"}]}))
+        self.assertEqual(ws.build("recipes/s.json", "s"), 0)
+        ws.run("placeholders", "--stamps", str(ws.stamps), "--report", str(report),
+               "--stamp", str(ws.stamps.parent / "placeholders.stamp"))
+        self.assertNotIn("mask_car.png", report.read_text())
+        self.assertFalse((ws.res / "mask_car.png").exists())
 
     def test_placeholder_picture_is_labelled(self):
         self.assertIn("PLACEHOLDER", placeholders.picture_svg("imgs/x/y.png"))

@@ -80,7 +80,7 @@ def build(ctx, stamps_dir, report_path):
             return True
         if name.endswith(".csb"):
             return exists_for_real(name[:-4] + ".json")
-        return name not in previous and name in resolver.frames
+        return name in resolver.frames  # a frame of a sheet that a builder made
 
     raster = svg.Rasteriser(ctx.jobs)
     for name, ref in sorted(wanted.items()):
