@@ -58,6 +58,9 @@ std::string usageText() {
                "                      '#' starts a comment. An unknown command or a bad number stops\n"
                "                      the run before it starts (exit 2); a tap-widget that finds no\n"
                "                      widget prints an error line and makes the exit code 3.\n"
+               "  --view-layout FILE [TIMELINE]\n"
+               "                      show one layout (such as ui/UI_Home.csb) and loop a timeline;\n"
+               "                      Space shows the next one, a tap logs the names under it\n"
                "  --view-skeleton FILE [ANIMATION]\n"
                "                      show one skeleton (such as skeleton/home_door.json) and loop an\n"
                "                      animation; Space shows the next one\n"
@@ -113,9 +116,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             if (!value(text) || !parseLong(text, seed))
                 return fail("--seed needs a whole number");
             options.seed = seed;
-        } else if (arg == "--view-skeleton") {
-            if (!value(options.viewSkeleton) || options.viewSkeleton.empty())
-                return fail("--view-skeleton needs a skeleton file, such as skeleton/home_door.json");
+        } else if (arg == "--view-layout" || arg == "--view-skeleton") {
+            std::string& file = arg == "--view-layout" ? options.viewLayout : options.viewSkeleton;
+            if (!value(file) || file.empty())
+                return fail(arg + " needs a file, such as ui/UI_Home.csb or skeleton/role/ben.json");
             if (i + 1 < arguments.size() && arguments[i + 1].rfind("--", 0) != 0)
                 options.viewAnimation = arguments[++i];
         } else if (int taken = options.host.takeArgument(arguments, i, text); taken != 0) {

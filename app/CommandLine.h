@@ -21,7 +21,9 @@ struct Options {
     bool mute = false;
     std::string script;
     bool help = false;
-    // --view-skeleton FILE [ANIMATION]: show one skeleton instead of the game.
+    // --view-layout FILE [TIMELINE] and --view-skeleton FILE [ANIMATION]: show one layout or one
+    // skeleton instead of the game.
+    std::string viewLayout;
     std::string viewSkeleton;
     std::string viewAnimation;
     // What the desktop host does in place of a phone's adverts, videos and sharing.

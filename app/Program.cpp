@@ -20,9 +20,11 @@
 #include "engine/director/Director.h"
 #include "engine/director/View.h"
 #include "engine/files/FileUtils.h"
+#include "engine/layout/LayoutViewer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/skeleton/SkeletonViewer.h"
+#include "engine/storage/UserDefault.h"
 #include "engine/window/Window.h"
 #include "host/desktop/DesktopHost.h"
 
@@ -73,8 +75,10 @@ int runProgram(const std::vector<std::string>& arguments, std::ostream& out, std
     // The process pool must exist before the director, whose end drains it.
     (void)mv::AutoreleasePool::current();
     mv::Director& director = mv::Director::getInstance();
-    if (!options.dataDir.empty())
+    if (!options.dataDir.empty()) {
         mv::FileUtils::getInstance().setWritablePath(options.dataDir);
+        mv::UserDefault::destroyInstance();  // the store is read again from the new folder
+    }
 
     mv::Size requested{static_cast<float>(options.width), static_cast<float>(options.height)};
     std::unique_ptr<mv::Window> window;
@@ -110,7 +114,15 @@ int runProgram(const std::vector<std::string>& arguments, std::ostream& out, std
     }
 
     std::unique_ptr<mv::Application> app;
-    if (!options.viewSkeleton.empty()) {
+    if (!options.viewLayout.empty()) {
+        mv::FileUtils::getInstance().addSearchPath("res", true);
+        mv::Scene* viewer = mv::createLayoutViewerScene(options.viewLayout, options.viewAnimation);
+        if (!viewer) {
+            err << "marloven: cannot show the layout '" << options.viewLayout << "'" << std::endl;
+            return 1;
+        }
+        director.runWithScene(viewer);
+    } else if (!options.viewSkeleton.empty()) {
         mv::FileUtils::getInstance().addSearchPath("res", true);
         mv::Scene* viewer = mv::createSkeletonViewerScene(options.viewSkeleton, options.viewAnimation);
         if (!viewer) {

@@ -1,6 +1,7 @@
 #include "engine/render/FontCache.h"
 
 #include <SDL_ttf.h>
+#include <rapidjson/document.h>
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -41,24 +42,55 @@ TTF_Font* FontCache::open(const std::string& fullPath, int pixelSize) {
     return font;
 }
 
-TTF_Font* FontCache::font(std::string_view fontFile, int pixelSize) {
-    pixelSize = std::max(pixelSize, 1);
+void FontCache::loadFontMap() {
+    m_fontMapLoaded = true;
     FileUtils& files = FileUtils::getInstance();
-    if (!fontFile.empty() && files.isFileExist(fontFile)) {
-        if (TTF_Font* f = open(files.fullPathForFilename(fontFile), pixelSize))
-            return f;
+    if (!files.isFileExist(kFontMapFile))
+        return;
+    rapidjson::Document map;
+    map.Parse(files.getStringFromFile(kFontMapFile).c_str());
+    if (map.HasParseError() || !map.IsObject()) {
+        logError("FontCache: '%s' is not a font map; names are taken as files", kFontMapFile);
+        return;
     }
-    auto [it, first] = m_reported.emplace(std::string(fontFile), true);
-    if (m_fallback.empty() || !files.isFileExist(m_fallback)) {
-        if (first)
-            logWarn("FontCache: no font '%.*s' and no fallback font; its text is not drawn",
-                    static_cast<int>(fontFile.size()), fontFile.data());
-        return nullptr;
+    if (auto it = map.FindMember("default");
+        it != map.MemberEnd() && it->value.IsString() && m_fallback.empty())
+        m_fallback = it->value.GetString();
+    if (auto it = map.FindMember("aliases"); it != map.MemberEnd() && it->value.IsObject()) {
+        for (const auto& alias : it->value.GetObject()) {
+            if (alias.value.IsString())
+                m_aliases[alias.name.GetString()] = alias.value.GetString();
+        }
     }
-    if (first && fontFile != m_fallback)
-        logInfo("FontCache: font '%.*s' is not shipped; using '%s'", static_cast<int>(fontFile.size()),
-                fontFile.data(), m_fallback.c_str());
-    return open(files.fullPathForFilename(m_fallback), pixelSize);
+}
+
+const std::string& FontCache::resolve(std::string_view fontFile) {
+    if (auto it = m_resolved.find(fontFile); it != m_resolved.end())
+        return it->second;
+    if (!m_fontMapLoaded)
+        loadFontMap();
+    FileUtils& files = FileUtils::getInstance();
+    std::string file(fontFile);
+    if (auto alias = m_aliases.find(fontFile); alias != m_aliases.end())
+        file = alias->second;
+    std::string path;
+    if (!file.empty() && files.isFileExist(file)) {
+        path = files.fullPathForFilename(file);
+    } else if (!m_fallback.empty() && files.isFileExist(m_fallback)) {
+        path = files.fullPathForFilename(m_fallback);
+        if (fontFile != m_fallback)
+            logInfo("FontCache: font '%.*s' is not shipped; using '%s'", static_cast<int>(fontFile.size()),
+                    fontFile.data(), m_fallback.c_str());
+    } else {
+        logWarn("FontCache: no font '%.*s' and no fallback font; its text is not drawn",
+                static_cast<int>(fontFile.size()), fontFile.data());
+    }
+    return m_resolved.emplace(std::string(fontFile), std::move(path)).first->second;
+}
+
+TTF_Font* FontCache::font(std::string_view fontFile, int pixelSize) {
+    const std::string& path = resolve(fontFile);
+    return path.empty() ? nullptr : open(path, std::max(pixelSize, 1));
 }
 
 }  // namespace mv

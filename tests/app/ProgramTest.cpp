@@ -20,9 +20,12 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
+    // Every run starts with a store of its own, as on a new device.
     int run(std::vector<std::string> args) {
         out.str({});
         err.str({});
+        args.push_back("--data-dir");
+        args.push_back((dir / ("data" + std::to_string(runs++))).string());
         return runProgram(args, out, err);
     }
     std::string write(const std::string& name, const std::string& text) {
@@ -37,6 +40,7 @@ protected:
     }
 
     fs::path dir;
+    int runs = 0;
     std::ostringstream out, err;
 };
 
@@ -69,7 +73,8 @@ TEST_F(ProgramTest, ASeededScriptedRunIsReproducible) {
         outputs[i] = out.str();
     }
     EXPECT_EQ(outputs[0], outputs[1]);
-    EXPECT_NE(outputs[0].find("state window=-1 top=-1"), std::string::npos) << outputs[0];
+    EXPECT_NE(outputs[0].find("state window=-1 top=0"), std::string::npos)
+        << outputs[0] << " (the loading screen)";
     EXPECT_EQ(bytes(dir / "end0.png"), bytes(dir / "end1.png"));
     EXPECT_TRUE(fs::exists(dir / "mid.png"));
 }

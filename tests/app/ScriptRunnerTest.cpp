@@ -166,6 +166,7 @@ namespace marloven {
 namespace {
 
 TEST(TouchTargets, WidgetsCountWhileTheirTouchIsOnAndTheGameMayDecideInstead) {
+    setTouchTargetFilter({});  // a run of the program installs the game's own
     mv::RefPtr<mv::Widget> widget(mv::Widget::create());
     mv::RefPtr<mv::Node> plain(mv::Node::create());
     widget->setTouchEnabled(false);

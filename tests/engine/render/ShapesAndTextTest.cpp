@@ -95,16 +95,19 @@ TEST_F(ShapesAndTextTest, TtfLabelsDrawTextWithColourAndOutline) {
     EXPECT_EQ(plain->getContentSize(), (Size{0, 0}));
 }
 
-TEST_F(ShapesAndTextTest, AMissingFontDrawsNothingUnlessAFallbackIsSet) {
-    Label* label = Label::createWithTTF("Hi", "fonts/not-shipped.ttf", 20);
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->getContentSize(), (Size{0, 0}));
-    if (!std::filesystem::exists(kFont))
-        GTEST_SKIP() << "no test font";
-    FontCache::getInstance().setFallbackFont(kFont);
-    Label* withFallback = Label::createWithTTF("Hi", "fonts/not-shipped.ttf", 20);
-    FontCache::getInstance().setFallbackFont("");
-    EXPECT_GT(withFallback->getContentSize().width, 10);
+TEST_F(ShapesAndTextTest, AMissingFontFallsBackToTheFontMapsDefaultOrDrawsNothing) {
+    FontCache& fonts = FontCache::getInstance();
+    Label* mapped = Label::createWithTTF("Hi", "fonts/not-shipped.ttf", 20);
+    ASSERT_NE(mapped, nullptr);
+    EXPECT_GT(mapped->getContentSize().width, 10) << "the font map's default stands in";
+    Label* alias = Label::createWithTTF("Hi", "Arial Rounded MT Bold", 20);
+    EXPECT_EQ(alias->getContentSize(), mapped->getContentSize()) << "an alias of the same font";
+
+    const std::string shipped = fonts.getFallbackFont();
+    fonts.setFallbackFont("");
+    Label* none = Label::createWithTTF("Hi", "fonts/not-shipped.ttf", 20);
+    fonts.setFallbackFont(shipped);
+    EXPECT_EQ(none->getContentSize(), (Size{0, 0}));
 }
 
 TEST_F(ShapesAndTextTest, AtlasLabelsPickCellsFromTheCharacterMap) {
