@@ -111,6 +111,9 @@ void AlertDialog::createUI() {
     if (!m_root)
         return;
     addChild(m_root);
+    // The dimmed backdrop covers the whole window, whatever its aspect, and takes its touches.
+    if (mv::Node* backdrop = seekWidget(m_root, "Panel_Game"))
+        backdrop->setContentSize(getWindowSize());
     mv::Node* dialog = seekWidget(m_root, "Img_Dialog");
     GTools::layoutCenter(dialog);
     if (dialog)

@@ -52,7 +52,9 @@ std::string GameStateReport::stateLine() {
 }
 
 bool GameStateReport::isTouchTarget(const mv::Node& node) {
+    if (!node.isVisibleInTree() || !node.isRunning())
+        return false;
+    // Nodes that are not widgets (the desktop host's buttons) take taps by their own listeners.
     const auto* widget = dynamic_cast<const mv::Widget*>(&node);
-    return widget && widget->isTouchEnabled() && widget->isEnabled() && widget->isVisibleInTree() &&
-           widget->isRunning();
+    return !widget || (widget->isTouchEnabled() && widget->isEnabled());
 }

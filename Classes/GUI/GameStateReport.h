@@ -17,6 +17,7 @@ class GameStateReport {
 public:
     static std::string stateLine();
     static int topFormId();
-    // A touch-enabled widget shown on stage, for scripts that tap a widget by name.
+    // What scripts may tap by name: a node shown on stage that is not a widget, or a widget whose
+    // touch is on and that is enabled.
     static bool isTouchTarget(const mv::Node& node);
 };

@@ -23,7 +23,9 @@ bool HallStandInForm::init() {
         return false;
     if (mv::Node* root = loadLayout("ui/UI_HallStandIn.csb")) {
         addChild(root);
-        GTools::layoutScale(seekWidget(root, "Img_Bg"));
+        GTools::autoLayoutNode(seekWidget(root, "Img_Bg"), 5, 12, 0);
+        GTools::autoLayoutNode(seekWidget(root, "Img_Title"), 6, 0);
+        GTools::autoLayoutNode(seekWidget(root, "Label_Soon"), 6, 0);
     }
     return true;
 }

@@ -119,6 +119,9 @@ void SimpleDialog::createUI() {
     if (!m_root)
         return;
     addChild(m_root);
+    // The dimmed backdrop covers the whole window, whatever its aspect, and takes its touches.
+    if (mv::Node* backdrop = seekWidget(m_root, "Panel_Game"))
+        backdrop->setContentSize(getWindowSize());
     if (mv::Node* dialog = seekWidget(m_root, "Img_Dialog")) {
         GTools::layoutCenter(dialog);
         dialog->setPositionY(getWindowSize().height * kDialogHeight);

@@ -69,6 +69,9 @@ void WelldoneForm::createUI() {
         return;
     addChild(m_root);
     const mv::Size window = getWindowSize();
+    // The dimmed backdrop covers the whole window, whatever its aspect, and takes its touches.
+    if (mv::Node* mask = seekWidget(m_root, "Panel_Mask"))
+        mask->setContentSize(window);
     if (mv::Node* center = seekWidget(m_root, "Img_Center")) {
         center->setPosition({window.width / 2, window.height / 2});
         center->setCascadeOpacityEnabled(false);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+// One run of the desktop program, headless and seeded, playing a script against a data folder of
+// its own (kept across runs of one GameRun, so a second run finds what the first saved).
+class GameRun {
+public:
+    using State = std::map<std::string, std::string>;
+
+    GameRun();
+    ~GameRun();
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    // Runs the script (one command a line) with the extra program arguments; returns the exit code.
+    int play(const std::string& script, const std::vector<std::string>& extraArguments = {});
+
+    // The state lines the last run printed, in order.
+    const std::vector<State>& states() const { return m_states; }
+    const std::string& errors() const { return m_errors; }
+
+private:
+    std::filesystem::path m_folder;
+    std::vector<State> m_states;
+    std::string m_errors;
+};
