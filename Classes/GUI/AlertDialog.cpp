@@ -7,6 +7,7 @@
 #include "Json/MessageList.h"
 #include "SDK/QelSDK.h"
 #include "SoundManager/SoundManage.h"
+#include "engine/base/Factory.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/ui/Text.h"
@@ -45,14 +46,9 @@ void setShown(mv::Node* node, bool shown) {
 AlertDialog::AlertDialog() : Form(WINDOW_ALERT_DIALOG) {}
 
 AlertDialog* AlertDialog::make(int msgID, bool isConfirm, Callback callback, int mode, int type) {
-    auto* dialog = new (std::nothrow) AlertDialog();
+    auto* dialog = mv::initAndAutorelease(new (std::nothrow) AlertDialog());
     if (!dialog)
         return nullptr;
-    if (!dialog->init()) {
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
     dialog->setMsgID(msgID);
     dialog->setIsConfirmButton(isConfirm);
     dialog->setCallback(std::move(callback));

@@ -6,6 +6,7 @@
 #include "SDK/QelSDK.h"
 #include "SoundManager/SoundManage.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Factory.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Panel.h"
@@ -26,15 +27,8 @@ BuySuccessForm::~BuySuccessForm() = default;
 
 BuySuccessForm* BuySuccessForm::create(const std::string& picture, mv::PictureType pictureSource,
                                        float pictureScale, Callback callback, int number) {
-    auto* form = new (std::nothrow) BuySuccessForm();
-    if (!form)
-        return nullptr;
-    if (!form->init(picture, pictureSource, pictureScale, std::move(callback), number)) {
-        form->release();
-        return nullptr;
-    }
-    form->autorelease();
-    return form;
+    return mv::initAndAutorelease(new (std::nothrow) BuySuccessForm(), picture, pictureSource, pictureScale,
+                                  std::move(callback), number);
 }
 
 bool BuySuccessForm::init(const std::string& picture, mv::PictureType pictureSource, float pictureScale,

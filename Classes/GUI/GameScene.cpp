@@ -10,6 +10,7 @@
 #include "GUI/UIGuideForm.h"
 #include "SDK/QelSDK.h"
 #include "SoundManager/SoundManage.h"
+#include "engine/base/Factory.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/LayerColor.h"
@@ -51,15 +52,7 @@ void setUpMenu(NavMenuForm& nav, const ScreenSwitch& entry) {
 }  // namespace
 
 GameScene* GameScene::create() {
-    auto* scene = new (std::nothrow) GameScene();
-    if (!scene)
-        return nullptr;
-    if (!scene->init()) {
-        scene->release();
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return mv::initAndAutorelease(new (std::nothrow) GameScene());
 }
 
 GameScene* GameScene::running() {

@@ -6,6 +6,7 @@
 #include "GUI/GameScene.h"
 #include "GUI/LoadingScreenLayout.h"
 #include "SDK/QelSDK.h"
+#include "engine/base/Factory.h"
 #include "engine/base/Log.h"
 
 GameSceneLoadingForm::GameSceneLoadingForm() : Form(WINDOW_GAME_SCENE_LOADING) {
@@ -19,15 +20,7 @@ GameSceneLoadingForm::~GameSceneLoadingForm() {
 }
 
 GameSceneLoadingForm* GameSceneLoadingForm::createInst() {
-    auto* form = new (std::nothrow) GameSceneLoadingForm();
-    if (!form)
-        return nullptr;
-    if (!form->init()) {
-        form->release();
-        return nullptr;
-    }
-    form->autorelease();
-    return form;
+    return mv::initAndAutorelease(new (std::nothrow) GameSceneLoadingForm());
 }
 
 bool GameSceneLoadingForm::init() {

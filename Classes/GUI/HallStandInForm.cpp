@@ -3,19 +3,12 @@
 #include <new>
 
 #include "Common/GTools.h"
+#include "engine/base/Factory.h"
 
 HallStandInForm::HallStandInForm() : Form(WINDOW_HALL) {}
 
 HallStandInForm* HallStandInForm::createInst() {
-    auto* form = new (std::nothrow) HallStandInForm();
-    if (!form)
-        return nullptr;
-    if (!form->init()) {
-        form->release();
-        return nullptr;
-    }
-    form->autorelease();
-    return form;
+    return mv::initAndAutorelease(new (std::nothrow) HallStandInForm());
 }
 
 bool HallStandInForm::init() {

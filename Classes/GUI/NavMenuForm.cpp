@@ -13,6 +13,7 @@
 #include "SDK/QelSDK.h"
 #include "SoundManager/SoundManage.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Factory.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
@@ -88,15 +89,7 @@ int drawBelow(int range) {
 }  // namespace
 
 NavMenuForm* NavMenuForm::createInst() {
-    auto* form = new (std::nothrow) NavMenuForm();
-    if (!form)
-        return nullptr;
-    if (!form->init()) {
-        form->release();
-        return nullptr;
-    }
-    form->autorelease();
-    return form;
+    return mv::initAndAutorelease(new (std::nothrow) NavMenuForm());
 }
 
 NavMenuForm::NavMenuForm() : Form(WINDOW_NAV_MENU) {

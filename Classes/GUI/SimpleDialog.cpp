@@ -13,6 +13,7 @@
 #include "Json/ItemList.h"
 #include "Json/MessageList.h"
 #include "SoundManager/SoundManage.h"
+#include "engine/base/Factory.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/notification/NotificationCenter.h"
@@ -58,14 +59,9 @@ void unlockKey(const std::string& key) {
 SimpleDialog::SimpleDialog() : Form(WINDOW_SIMPLE_DIALOG) {}
 
 SimpleDialog* SimpleDialog::make(int mode, int msgID, int price, Callback callback) {
-    auto* dialog = new (std::nothrow) SimpleDialog();
+    auto* dialog = mv::initAndAutorelease(new (std::nothrow) SimpleDialog());
     if (!dialog)
         return nullptr;
-    if (!dialog->init()) {
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
     dialog->setMsgID(msgID);
     dialog->setPrice(price);
     dialog->setCallback(std::move(callback));

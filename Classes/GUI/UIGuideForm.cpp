@@ -5,6 +5,7 @@
 #include "Common/QelUtils.h"
 #include "Entity/Animation.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Factory.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -31,15 +32,7 @@ UIGuideForm::~UIGuideForm() {
 }
 
 UIGuideForm* UIGuideForm::createInst() {
-    auto* form = new (std::nothrow) UIGuideForm();
-    if (!form)
-        return nullptr;
-    if (!form->init()) {
-        form->release();
-        return nullptr;
-    }
-    form->autorelease();
-    return form;
+    return mv::initAndAutorelease(new (std::nothrow) UIGuideForm());
 }
 
 bool UIGuideForm::init() {

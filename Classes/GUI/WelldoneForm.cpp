@@ -8,6 +8,7 @@
 #include "SDK/QelSDK.h"
 #include "SoundManager/SoundManage.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Factory.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -25,15 +26,7 @@ constexpr int kPraiseCount = 6;
 WelldoneForm::WelldoneForm() : Form(WINDOW_WELLDONE) {}
 
 WelldoneForm* WelldoneForm::createInst() {
-    auto* form = new (std::nothrow) WelldoneForm();
-    if (!form)
-        return nullptr;
-    if (!form->init()) {
-        form->release();
-        return nullptr;
-    }
-    form->autorelease();
-    return form;
+    return mv::initAndAutorelease(new (std::nothrow) WelldoneForm());
 }
 
 void WelldoneForm::show() {

@@ -1,17 +1,12 @@
 #include "engine/scene/Layer.h"
 
+#include "engine/base/Factory.h"
 #include "engine/director/Director.h"
 
 namespace mv {
 
 Layer* Layer::create() {
-    auto* layer = new Layer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    layer->release();
-    return nullptr;
+    return initAndAutorelease(new Layer());
 }
 
 bool Layer::init() {

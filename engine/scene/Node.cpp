@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/actions/ActionManager.h"
+#include "engine/base/Factory.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
@@ -36,13 +37,7 @@ Node::~Node() {
 }
 
 Node* Node::create() {
-    auto* node = new Node();
-    if (node->init()) {
-        node->autorelease();
-        return node;
-    }
-    node->release();
-    return nullptr;
+    return initAndAutorelease(new Node());
 }
 
 bool Node::init() {

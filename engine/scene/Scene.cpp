@@ -1,17 +1,12 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/base/Factory.h"
 #include "engine/director/Director.h"
 
 namespace mv {
 
 Scene* Scene::create() {
-    auto* scene = new Scene();
-    if (scene->init()) {
-        scene->autorelease();
-        return scene;
-    }
-    scene->release();
-    return nullptr;
+    return initAndAutorelease(new Scene());
 }
 
 bool Scene::init() {

@@ -9,6 +9,7 @@
 #include "GUI/PopupFactory.h"
 #include "SDK/QelSDK.h"
 #include "SoundManager/SoundManage.h"
+#include "engine/base/Factory.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/layout/LayoutReader.h"
@@ -77,15 +78,7 @@ mv::Scene* HomeForm::scene() {
 }
 
 HomeForm* HomeForm::createInst() {
-    auto* form = new (std::nothrow) HomeForm();
-    if (!form)
-        return nullptr;
-    if (!form->init()) {
-        form->release();
-        return nullptr;
-    }
-    form->autorelease();
-    return form;
+    return mv::initAndAutorelease(new (std::nothrow) HomeForm());
 }
 
 bool HomeForm::init() {

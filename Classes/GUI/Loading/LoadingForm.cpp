@@ -6,6 +6,7 @@
 #include "GUI/Loading/HomeForm.h"
 #include "GUI/LoadingScreenLayout.h"
 #include "SDK/QelSDK.h"
+#include "engine/base/Factory.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
@@ -29,15 +30,7 @@ mv::Scene* LoadingForm::scene() {
 }
 
 LoadingForm* LoadingForm::createInst() {
-    auto* form = new (std::nothrow) LoadingForm();
-    if (!form)
-        return nullptr;
-    if (!form->init()) {
-        form->release();
-        return nullptr;
-    }
-    form->autorelease();
-    return form;
+    return mv::initAndAutorelease(new (std::nothrow) LoadingForm());
 }
 
 bool LoadingForm::init() {
