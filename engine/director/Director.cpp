@@ -72,14 +72,24 @@ void Director::popScene() {
     m_pending = pendingChange(PendingKind::Pop, nullptr);
 }
 
+void Director::completeFade() {
+    auto* fade = dynamic_cast<TransitionFade*>(m_runningScene.get());
+    if (!fade)
+        return;
+    RefPtr<Scene> incoming(fade->getIncoming());
+    fade->finish();
+    fade->onExit();
+    m_sceneStack.back() = incoming;
+    m_runningScene = incoming;
+}
+
 void Director::applyPendingScene() {
-    // A finished fade hands over to its incoming scene.
-    if (auto* fade = dynamic_cast<TransitionFade*>(m_runningScene.get()); fade && fade->isDone()) {
-        RefPtr<Scene> incoming(fade->getIncoming());
-        fade->finish();
-        fade->onExit();
-        m_sceneStack.back() = incoming;
-        m_runningScene = incoming;
+    // A finished fade hands over to its incoming scene. So does one that a new change interrupts:
+    // the scene that was fading in is then the one replaced, pushed over or popped, and never
+    // stays on stage (its timers running) once the fade has gone.
+    if (auto* fade = dynamic_cast<TransitionFade*>(m_runningScene.get());
+        fade && (fade->isDone() || m_pending.kind != PendingKind::None)) {
+        completeFade();
     }
     if (m_pending.kind == PendingKind::None)
         return;
@@ -97,14 +107,8 @@ void Director::applyPendingScene() {
                 m_sceneStack.push_back(pending.scene);
                 setNextScene(pending.scene.get(), false, false);
             } else if (pending.fade) {
-                RefPtr<Scene> outgoing = m_runningScene;
-                if (auto* oldFade = dynamic_cast<TransitionFade*>(outgoing.get())) {
-                    RefPtr<Scene> in(oldFade->getIncoming());
-                    oldFade->onExit();
-                    outgoing = in;
-                }
                 TransitionFade* fade = TransitionFade::create(pending.fadeDuration, pending.scene.get(),
-                                                              outgoing.get(), pending.fadeColor);
+                                                              m_runningScene.get(), pending.fadeColor);
                 m_sceneStack.back() = fade;
                 m_runningScene = fade;
                 fade->onEnter();
@@ -191,8 +195,7 @@ void Director::drawNow() {
 
 void Director::reset() {
     m_pending = {};
-    if (auto* fade = dynamic_cast<TransitionFade*>(m_runningScene.get()))
-        fade->finish();
+    completeFade();
     // End every scene of the stack, top first, so that no node stays on stage.
     for (auto it = m_sceneStack.rbegin(); it != m_sceneStack.rend(); ++it) {
         Scene* scene = it->get();

@@ -108,6 +108,8 @@ private:
     }
 
     void applyPendingScene();
+    // Hands a running fade over to its incoming scene at once.
+    void completeFade();
     void setNextScene(Scene* scene, bool exitOld, bool cleanupOld);
     void runMainThreadWork();
 

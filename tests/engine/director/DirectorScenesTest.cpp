@@ -2,6 +2,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/director/View.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "support/ProbeNode.h"
 
@@ -78,6 +79,38 @@ TEST_F(DirectorScenes, FadeEntersTheNewSceneAtOnceAndFinishesAfterItsDuration) {
     driver.step();  // 1 s had passed at the end of the last frame: the hand-over starts this one
     EXPECT_EQ(journal, (Journal{"a:exit", "a:cleanup", "b:enterDone"}));
     EXPECT_EQ(director.getRunningScene()->getName(), "b");
+}
+
+// A change asked for while a fade runs first completes the fade: the scene that was fading in is
+// then the one that is replaced or pushed over, and touches come back.
+TEST_F(DirectorScenes, AChangeDuringAFadeCompletesTheFadeFirst) {
+    driver.run(ProbeScene::create("a", journal));
+    RefPtr<ProbeScene> b(ProbeScene::create("b", journal));  // kept to look at it once replaced
+    int ticks = 0;
+    b->schedule([&](float) { ++ticks; }, "tick");
+    director.replaceSceneWithFade(b.get(), 1.0f);
+    driver.step(10);
+    journal.clear();
+    director.replaceScene(ProbeScene::create("c", journal));
+    driver.step();
+    EXPECT_EQ(journal, (Journal{"a:exit", "a:cleanup", "b:enterDone", "b:exitStart", "b:exit", "b:cleanup",
+                                "c:enter", "c:enterDone"}));
+    EXPECT_FALSE(b->isRunning());
+    const int ticksWhenReplaced = ticks;
+    driver.step(5);
+    EXPECT_EQ(ticks, ticksWhenReplaced) << "the replaced scene's timers are gone";
+    EXPECT_TRUE(director.getEventDispatcher().isEnabled());
+
+    director.replaceSceneWithFade(ProbeScene::create("d", journal), 1.0f);
+    driver.step(10);
+    director.pushScene(ProbeScene::create("e", journal));
+    driver.step();
+    ASSERT_EQ(director.getSceneCount(), 2u);
+    EXPECT_EQ(director.getRunningScene()->getName(), "e");
+    director.popScene();
+    driver.step(2);
+    EXPECT_EQ(director.getRunningScene()->getName(), "d");
+    EXPECT_TRUE(director.getEventDispatcher().isEnabled()) << "touches work on the scene popped back to";
 }
 
 TEST_F(DirectorScenes, StoppedAnimationFreezesTheGame) {
