@@ -93,11 +93,12 @@ struct EventDispatcher::Impl {
         return {viewPoint.x, Director::getInstance().getWinSize().height - viewPoint.y};
     }
 
+    // Asked again at each listener's turn: an earlier handler may have removed or hidden its node.
     static bool canReceive(const EventListener& l) {
         if (!l.isRegistered() || !l.isEnabled())
             return false;
         if (Node* node = l.getAssociatedNode())
-            return node->isRunning();
+            return node->isRunning() && node->isVisibleInTree();
         return true;
     }
 

@@ -109,6 +109,21 @@ TEST_F(TouchDispatch, HiddenOrOffStageNodesAreSkipped) {
     EXPECT_EQ(log, "removed:b inside:b holder:b ");
 }
 
+// Visibility counts at the moment a listener's turn comes, not when the touch started.
+TEST_F(TouchDispatch, ANodeHiddenByAnEarlierHandlerIsSkipped) {
+    probe(scene, "bottom", 0, false, false);
+    TouchProbe holder = probe(scene, "holder", 1, false, false);
+    probe(holder.node, "inside", 0, false, false);
+    TouchProbe top = probe(scene, "top", 2, false, false);
+    top.listener->onTouchBegan = [&](Touch*, Event*) {
+        log += "top:b ";
+        holder.node->setVisible(false);
+        return false;
+    };
+    driver.touchBegan({10, 10});
+    EXPECT_EQ(log, "top:b bottom:b ");
+}
+
 TEST_F(TouchDispatch, ListenerDisabledMidDragGetsNothingMore) {
     TouchProbe p = probe(scene, "p", 0, true, false);
     driver.touchBegan({10, 10});
@@ -185,6 +200,18 @@ TEST_F(BackKey, GoesToTheTopMostListenerThatStopsIt) {
     dispatcher.addEventListenerWithSceneGraphPriority(keyListener("hidden", true), hidden);
     driver.pressBack();
     EXPECT_EQ(log, "top ");
+
+    // A handler that hides another listener's node (a dialog closing) takes that one out of this
+    // very dispatch.
+    auto* closer = EventListenerKeyboard::create();
+    closer->onKeyReleased = [&](KeyCode, Event*) { top->setVisible(false); };
+    dispatcher.addEventListenerWithFixedPriority(closer, -1);
+    log.clear();
+    driver.pressBack();
+    EXPECT_EQ(log, "bottom ");
+    dispatcher.removeEventListener(closer);
+    top->setVisible(true);
+    log = "top ";
     top->removeFromParent();
     driver.pressBack();
     EXPECT_EQ(log, "top bottom ");
