@@ -50,6 +50,10 @@ void WelldoneForm::onEnter() {
 
 void WelldoneForm::onExit() {
     Form::onExit();
+    // A closed board hid the adverts before its callback ran; the callback may have shown the next
+    // screen with its banner, which leaving the scene afterwards must not take away.
+    if (m_closed)
+        return;
     QelSDK::instance()->hideNativeAd();
     QelSDK::instance()->hideBannerAD();
 }

@@ -81,6 +81,19 @@ TEST_F(PopupsTest, ClosingTheWellDoneBoardRunsTheCallbackOnceAndRemovesIt) {
     EXPECT_GE(hostCallCount("hideNativeAd"), 1);
 }
 
+TEST_F(PopupsTest, TheHallShownByTheCloseCallbackKeepsItsBanner) {
+    GameScene* scene = startGameScene();
+    scene->showWinForm(WINDOW_TOY);
+    m_driver.runFor(3.1f);
+    showWelldone([scene] { scene->showWinForm(WINDOW_HALL); });
+    m_driver.runFor(1.4f);
+    clearHostCalls();
+    tapWidget("Btn_Close");
+    m_driver.runFor(0.6f);
+    EXPECT_EQ(scene->getCurrentForm(), WINDOW_HALL);
+    EXPECT_EQ(lastBannerCall(), "show") << "the hall's banner stays after the board has gone";
+}
+
 TEST_F(PopupsTest, WithoutACallbackTheCloseButtonChangesNothing) {
     startGameScene();
     WelldoneForm* popup = showWelldone({});
