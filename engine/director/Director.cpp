@@ -103,7 +103,11 @@ void Director::applyPendingScene() {
             setNextScene(pending.scene.get(), false, false);
             break;
         case PendingKind::Replace:
-            if (m_sceneStack.empty()) {
+            if (pending.scene == m_runningScene) {
+                // Fading a scene out to itself would exit and clean the scene that stays on stage.
+                logWarn(
+                    "Director: the scene to replace the running one with is the running one; kept as it is");
+            } else if (m_sceneStack.empty()) {
                 m_sceneStack.push_back(pending.scene);
                 setNextScene(pending.scene.get(), false, false);
             } else if (pending.fade) {

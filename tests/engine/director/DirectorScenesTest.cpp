@@ -113,6 +113,18 @@ TEST_F(DirectorScenes, AChangeDuringAFadeCompletesTheFadeFirst) {
     EXPECT_TRUE(director.getEventDispatcher().isEnabled()) << "touches work on the scene popped back to";
 }
 
+TEST_F(DirectorScenes, FadingToTheRunningSceneLeavesItRunning) {
+    ProbeScene* scene = ProbeScene::create("a", journal);
+    driver.run(scene);
+    journal.clear();
+    director.replaceSceneWithFade(scene, 1.0f);
+    driver.step(70);
+    EXPECT_EQ(director.getRunningScene(), scene);
+    EXPECT_TRUE(scene->isRunning());
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(director.getEventDispatcher().isEnabled());
+}
+
 TEST_F(DirectorScenes, StoppedAnimationFreezesTheGame) {
     ProbeScene* scene = ProbeScene::create("a", journal);
     driver.run(scene);
