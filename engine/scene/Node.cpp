@@ -10,6 +10,7 @@
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/notification/NotificationCenter.h"
+#include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
 
 namespace mv {
@@ -196,7 +197,7 @@ Node* Node::getRootNode() const {
     const Node* node = this;
     while (node->m_parent)
         node = node->m_parent;
-    return const_cast<Node*>(node);
+    return dynamic_cast<Scene*>(const_cast<Node*>(node));
 }
 
 // ---- geometry

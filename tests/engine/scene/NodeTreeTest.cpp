@@ -3,6 +3,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessDriver.h"
 
 namespace mv {
@@ -54,6 +55,21 @@ TEST(NodeTree, LookupByNameDirectAndDeep) {
     EXPECT_EQ(root->findDescendantByName("target"), deepDuplicate);
     EXPECT_EQ(root->findDescendantByName("missing"), nullptr);
     EXPECT_EQ(root->getChildByName("x"), nullptr);
+}
+
+TEST(NodeTree, RootNodeIsTheSceneAtTheTopOrNull) {
+    HeadlessDriver driver;
+    RefPtr<Scene> scene(Scene::create());
+    Node* middle = named("middle");
+    scene->addChild(middle);
+    Node* leaf = named("leaf");
+    middle->addChild(leaf);
+    EXPECT_EQ(leaf->getRootNode(), scene.get());
+    EXPECT_EQ(scene->getRootNode(), scene.get());
+
+    RefPtr<Node> detached(middle);
+    middle->removeFromParent();
+    EXPECT_EQ(leaf->getRootNode(), nullptr) << "a tree without a scene at its top has no root scene";
 }
 
 TEST(NodeTree, RemovalByTagAndAll) {
