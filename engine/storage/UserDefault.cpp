@@ -74,6 +74,8 @@ void UserDefault::Impl::load() {
             logError("UserDefault: \"%s\": the entry \"%s\" is unreadable and was dropped", filePath.c_str(),
                      key.c_str());
         putAside("some entries are unreadable", true);
+        // The next flush writes the store without them, so that they are not met at every launch.
+        dirty = true;
     }
 }
 

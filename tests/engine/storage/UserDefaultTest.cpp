@@ -196,6 +196,15 @@ TEST_F(UserDefaultFile, ABadEntryIsDroppedButTheGoodValuesStay) {
     const auto aside = filesStartingWith(m_temp.path(), "UserDefault.json.corrupt-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(readText(aside[0]), contents) << "a copy of the original is kept";
+
+    // The next flush writes the store without the bad entries, even when the game changed nothing:
+    // the next launch neither drops them again nor puts another copy aside.
+    EXPECT_TRUE(store.flush());
+    LogCapture reopenLog;
+    UserDefault reopened(path);
+    EXPECT_EQ(reopened.getIntegerForKey("SAVE_ID_INT_COIN"), 250);
+    EXPECT_EQ(reopenLog.count({"dropped"}), 0);
+    EXPECT_EQ(filesStartingWith(m_temp.path(), "UserDefault.json.corrupt-").size(), 1u);
 }
 
 TEST_F(UserDefaultFile, AFailedFlushReportsFalseAndKeepsTheValues) {
