@@ -63,7 +63,7 @@ bool ParticleSystem::initWithTotalParticles(int count) {
 }
 
 void ParticleSystem::setTotalParticles(int count) {
-    m_totalParticles = std::max(count, 0);
+    m_totalParticles = std::clamp(count, 0, kMaxTotalParticles);
     m_particles.reserve(static_cast<size_t>(m_totalParticles));
 }
 
@@ -77,11 +77,21 @@ bool ParticleSystem::initWithFile(std::string_view plistFile) {
                  plistFile.data());
         return false;
     }
-    return initWithDictionary(root, folderOf(full));
+    if (!initWithDictionary(root, folderOf(full))) {
+        logError("ParticleSystem: '%.*s' is not loaded", static_cast<int>(plistFile.size()),
+                 plistFile.data());
+        return false;
+    }
+    return true;
 }
 
 bool ParticleSystem::initWithDictionary(const PlistValue& d, std::string_view folder) {
-    if (!initWithTotalParticles(d["maxParticles"].asInt(0)))
+    const double poolSize = d["maxParticles"].asDouble(0);
+    if (!(poolSize >= 0 && poolSize <= kMaxTotalParticles)) {
+        logError("ParticleSystem: maxParticles %g is outside 0..%d", poolSize, kMaxTotalParticles);
+        return false;
+    }
+    if (!initWithTotalParticles(static_cast<int>(poolSize)))
         return false;
     Config& c = m_config;
     auto num = [&d](const char* key, float fallback = 0) { return d[key].asFloat(fallback); };

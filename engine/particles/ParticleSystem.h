@@ -33,6 +33,8 @@ public:
     static constexpr float DURATION_INFINITY = -1;
     static constexpr float START_SIZE_EQUAL_TO_END_SIZE = -1;
     static constexpr float START_RADIUS_EQUAL_TO_END_RADIUS = -1;
+    // The largest pool an emitter takes; a list asking for more (or for fewer than none) is rejected.
+    static constexpr int kMaxTotalParticles = 10000;
 
     // Null (logged) when the file is missing or is not a particle list.
     static ParticleSystem* create(std::string_view plistFile);

@@ -128,6 +128,17 @@ TEST_F(ParticleSystemTest, AMissingOrBrokenFileGivesNull) {
               nullptr);
 }
 
+// A pool size no effect needs (a typo, a corrupt file) must not take the memory of the game.
+TEST_F(ParticleSystemTest, AnOutOfRangePoolSizeIsRejected) {
+    for (const char* count : {"<integer>2147483647</integer>", "<real>1e300</real>", "<integer>-5</integer>"})
+        EXPECT_EQ(load({{"maxParticles", count}}), nullptr) << count;
+    RefPtr<ParticleSystem> largest(load({{"maxParticles", "<integer>10000</integer>"}}));
+    EXPECT_NE(largest, nullptr);
+    RefPtr<ParticleSystem> inCode(ParticleSystem::createWithTotalParticles(2147483647));
+    ASSERT_NE(inCode, nullptr);
+    EXPECT_EQ(inCode->getTotalParticles(), ParticleSystem::kMaxTotalParticles);
+}
+
 TEST_F(ParticleSystemTest, RadialParticlesCircleTheSourceAtTheirRadius) {
     ParticleSystem* system = load({{"emitterType", "<integer>1</integer>"},
                                    {"maxRadius", "<real>15</real>"},
