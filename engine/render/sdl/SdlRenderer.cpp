@@ -34,6 +34,16 @@ SDL_BlendFactor toSdlFactor(uint32_t factor) {
     }
 }
 
+// A clip edge in whole pixels. Edges far off any target (a huge or broken size) are pulled in to a
+// bound that keeps every later sum and difference within int; a NaN edge clips everything away.
+int clipEdge(float pixels, bool roundUp) {
+    constexpr float kFarOff = 1 << 28;
+    if (std::isnan(pixels))
+        return 0;
+    const float bounded = std::clamp(pixels, -kFarOff, kFarOff);
+    return static_cast<int>(roundUp ? std::ceil(bounded) : std::floor(bounded));
+}
+
 SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out;
     if (!SDL_IntersectRect(&a, &b, &out))
@@ -194,10 +204,9 @@ void SdlRenderer::pushClip(const Rect& worldRect) {
     flush();
     SDL_FPoint a = toPixels(worldRect.origin);
     SDL_FPoint b = toPixels({worldRect.getMaxX(), worldRect.getMaxY()});
-    SDL_Rect pixels{static_cast<int>(std::floor(std::min(a.x, b.x))),
-                    static_cast<int>(std::floor(std::min(a.y, b.y))), 0, 0};
-    pixels.w = static_cast<int>(std::ceil(std::max(a.x, b.x))) - pixels.x;
-    pixels.h = static_cast<int>(std::ceil(std::max(a.y, b.y))) - pixels.y;
+    SDL_Rect pixels{clipEdge(std::min(a.x, b.x), false), clipEdge(std::min(a.y, b.y), false), 0, 0};
+    pixels.w = clipEdge(std::max(a.x, b.x), true) - pixels.x;
+    pixels.h = clipEdge(std::max(a.y, b.y), true) - pixels.y;
     if (!m_clips.empty())
         pixels = intersect(m_clips.back(), pixels);
     m_clips.push_back(pixels);

@@ -1,3 +1,4 @@
+#include "engine/render/LayerColor.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
@@ -34,6 +35,22 @@ TEST_F(WidgetDraw, AClippingPanelCutsWhatItsChildrenDraw) {
     EXPECT_TRUE(near(at(*frame, 15, 20), kRed));    // inside the panel
     EXPECT_TRUE(near(at(*frame, 15, 12), kBlue));   // the panel's own colour below the image
     EXPECT_TRUE(near(at(*frame, 40, 20), kBlack));  // cut away outside the panel
+}
+
+// A clip far larger than any screen (a layout with a huge or broken size) clips nothing away
+// and must not overflow the pixel arithmetic.
+TEST_F(WidgetDraw, AClippingPanelOfHugeSizeShowsItsChildren) {
+    for (float size : {1e12f, 1e30f}) {
+        Panel* clip = Panel::create();
+        clip->setContentSize({size, size});
+        clip->setAnchorPoint({0, 0});
+        clip->setClippingEnabled(true);
+        clip->addChild(LayerColor::create({0, 0, 255, 255}, 64, 48));
+        scene()->addChild(clip);
+        RefPtr<Image> frame = drawFrame();
+        EXPECT_TRUE(near(at(*frame, 32, 24), kBlue)) << size;
+        clip->removeFromParent();
+    }
 }
 
 TEST_F(WidgetDraw, ALoadingBarDrawsItsShareFromItsDirection) {
