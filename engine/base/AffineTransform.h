@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/base/Geometry.h"
 
 namespace mv {
@@ -18,10 +20,14 @@ struct AffineTransform {
                 a * first.c + c * first.d,        b * first.c + d * first.d,
                 a * first.tx + c * first.ty + tx, b * first.tx + d * first.ty + ty};
     }
+    // A transform that collapses the plane (a scale of 0) has no inverse: the result then maps every
+    // point to NaN, which no rectangle contains, so nothing hits a collapsed node.
     AffineTransform inverted() const {
         float det = a * d - b * c;
-        if (det == 0)
-            return {0, 0, 0, 0, 0, 0};
+        if (det == 0) {
+            constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+            return {nan, nan, nan, nan, nan, nan};
+        }
         float inv = 1.0f / det;
         return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
     }

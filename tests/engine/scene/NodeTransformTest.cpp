@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/testing/HeadlessDriver.h"
@@ -96,6 +98,30 @@ TEST(NodeWorld, AnchorRelativeConversions) {
     node->setPosition({100, 100});
     expectNear(node->convertToNodeSpaceAR({100, 100}), {0, 0});
     expectNear(node->convertToWorldSpaceAR({10, 0}), {110, 100});
+}
+
+// A node shrunk to nothing (a pop-in that starts at scale 0) holds no point: no world point converts
+// to a point inside its content, so hit tests miss it instead of every touch landing on it.
+TEST(NodeWorld, ACollapsedNodeHoldsNoPoint) {
+    HeadlessDriver driver;
+    RefPtr<Node> parent(Node::create());
+    Node* node = Node::create();
+    parent->addChild(node);
+    node->setContentSize({100, 100});
+    node->setPosition({500, 300});
+    const Rect content{0, 0, 100, 100};
+    for (Vec2 scale : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 0}}) {
+        node->setScale(scale.x, scale.y);
+        for (Vec2 world : {Vec2{0, 0}, Vec2{500, 300}, Vec2{10, 600}}) {
+            const Vec2 local = node->convertToNodeSpace(world);
+            EXPECT_FALSE(content.containsPoint(local)) << scale.x << "x" << scale.y << " at " << world.x;
+        }
+    }
+    node->setScale(1);
+    parent->setScale(0);
+    EXPECT_FALSE(content.containsPoint(node->convertToNodeSpace({500, 300}))) << "under a collapsed parent";
+    parent->setScale(1);
+    expectNear(node->convertToNodeSpace({550, 350}), {50, 50});
 }
 
 }  // namespace
