@@ -42,7 +42,7 @@ void DrawNode::drawSolidCircle(const Vec2& center, float radius, float angle, un
 
 void DrawNode::drawSolidCircle(const Vec2& center, float radius, float angle, unsigned segments, float scaleX,
                                float scaleY, const Color4F& color) {
-    segments = std::max(segments, 3u);
+    segments = std::clamp(segments, 3u, kMaxCircleSegments);
     int middle = addVertex(center, color);
     int first = -1, previous = -1;
     for (unsigned i = 0; i < segments; ++i) {
@@ -60,7 +60,7 @@ void DrawNode::drawSolidCircle(const Vec2& center, float radius, float angle, un
 
 void DrawNode::drawCircle(const Vec2& center, float radius, float angle, unsigned segments, bool lineToCenter,
                           const Color4F& color) {
-    segments = std::max(segments, 3u);
+    segments = std::clamp(segments, 3u, kMaxCircleSegments);
     Vec2 previous;
     for (unsigned i = 0; i <= segments; ++i) {
         float a = angle + 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);

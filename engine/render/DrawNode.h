@@ -18,7 +18,10 @@ public:
     static DrawNode* create();
 
     void drawDot(const Vec2& position, float radius, const Color4F& color);
-    // A filled circle of `segments` sides (at least 3), starting at `angle` radians.
+    // Circles have 3 to kMaxCircleSegments sides: more would look no rounder and only grow the shape.
+    static constexpr unsigned kMaxCircleSegments = 4096;
+
+    // A filled circle of `segments` sides, starting at `angle` radians.
     void drawSolidCircle(const Vec2& center, float radius, float angle, unsigned segments,
                          const Color4F& color);
     void drawSolidCircle(const Vec2& center, float radius, float angle, unsigned segments, float scaleX,

@@ -45,6 +45,18 @@ TEST_F(ShapesAndTextTest, DrawNodeFillsPolygonsDotsAndSegments) {
     EXPECT_TRUE(near(at(*frame, 50, 30), kBlack));  // the border only
 }
 
+// A segment count no eye can tell from a few thousand must not build a shape too big to draw.
+TEST_F(ShapesAndTextTest, ADiscOfAbsurdlyManySegmentsStillDraws) {
+    DrawNode* disc = DrawNode::create();
+    disc->drawSolidCircle({20, 20}, 10, 0, 100000000u, {1, 0, 0, 1});
+    disc->drawCircle({50, 20}, 8, 0, 100000000u, false, {0, 1, 0, 1});
+    scene()->addChild(disc);
+    RefPtr<Image> frame = drawFrame();
+    EXPECT_TRUE(near(at(*frame, 20, 20), kRed));
+    EXPECT_TRUE(near(at(*frame, 50, 20), kBlack));  // the ring only
+    EXPECT_TRUE(near(at(*frame, 4, 20), kBlack));
+}
+
 TEST_F(ShapesAndTextTest, NineSliceKeepsItsCapsAndStretchesTheCentre) {
     // 12 × 12: a red frame 4 pixels wide around a blue centre.
     Image picture;
