@@ -105,6 +105,7 @@ void ScrollView::onEnter() {
 
 void ScrollView::onExit() {
     m_followedTouch = nullptr;
+    m_followingForInside = false;
     m_dragging = false;
     Panel::onExit();
 }
@@ -344,14 +345,19 @@ void ScrollView::reportBounces() {
 bool ScrollView::onTouchBegan(Touch* touch) {
     if (!Panel::onTouchBegan(touch))
         return false;
-    followPress(touch);
+    // A widget inside that lets the touch through has shown it to the view already.
+    if (m_followedTouch.get() != touch || !m_followingForInside)
+        followPress(touch);
     return true;
 }
 
 void ScrollView::onTouchMoved(Touch* touch) {
     RefPtr<ScrollView> keep(this);
     Panel::onTouchMoved(touch);
-    followDrag(touch, 0, nullptr);
+    // A touch shared with a widget inside scrolls only once past the take-over distance, which
+    // the widget's own report of the move decides.
+    if (!m_followingForInside)
+        followDrag(touch, 0, nullptr);
 }
 
 void ScrollView::onTouchEnded(Touch* touch) {
@@ -373,6 +379,7 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch*
     switch (type) {
         case TouchEventType::Began:
             followPress(touch);
+            m_followingForInside = true;
             break;
         case TouchEventType::Moved:
             followDrag(touch, kTakeOverDistance, sender);
@@ -389,6 +396,7 @@ void ScrollView::followPress(Touch* touch) {
     refreshLayout();
     stopAutoScroll();
     m_followedTouch = touch;
+    m_followingForInside = false;
     m_dragging = false;
     m_lastPoint = touch->getLocation();
     m_samples.clear();
@@ -423,6 +431,7 @@ void ScrollView::followDrag(Touch* touch, float threshold, Widget* sender) {
 void ScrollView::followRelease() {
     RefPtr<ScrollView> keep(this);
     m_followedTouch = nullptr;
+    m_followingForInside = false;
     const bool wasDragging = m_dragging;
     m_dragging = false;
     const Vec2 position = m_container->getPosition();

@@ -173,7 +173,8 @@ private:
     bool m_scrollBarEnabled = true;
     ScrollCallback m_scrollCallback;
 
-    RefPtr<Touch> m_followedTouch;  // the touch followed, own or of a widget inside
+    RefPtr<Touch> m_followedTouch;      // the touch followed, own or of a widget inside
+    bool m_followingForInside = false;  // the followed touch began on a widget inside
     bool m_dragging = false;
     Vec2 m_lastPoint;
     std::vector<Sample> m_samples;

@@ -104,6 +104,23 @@ TEST_F(ListScroll, ATapReachesTheItemADragIsTakenOverByTheList) {
     EXPECT_EQ(scrollEvents.front(), "scrolling");
 }
 
+// An item that lets the touch through is claimed by the list too: a drag still scrolls only once
+// past the take-over distance, and takes the touch from the item when it does.
+TEST_F(ListScroll, ADragOverAnItemThatDoesNotSwallowIsStillTakenOver) {
+    static_cast<Widget*>(list->getItem(4))->setSwallowTouches(false);
+    driver().touchBegan({200, 150});
+    driver().touchMoved({200, 154});  // a wobble: the content stays put
+    EXPECT_FLOAT_EQ(containerY(), -300);
+    driver().touchMoved({200, 200});
+    driver().touchMoved({200, 250});
+    driver().touchEnded({200, 250});
+    ASSERT_GE(itemEvents.size(), 2u);
+    EXPECT_EQ(itemEvents.front(), "item4:began");
+    EXPECT_EQ(itemEvents.back(), "item4:canceled");
+    EXPECT_FALSE(contains(itemEvents, "item4:ended"));
+    EXPECT_GT(containerY(), -300);
+}
+
 TEST_F(ListScroll, PulledPastTheEndItReachesTheEdgeThenBouncesOnceWhenLetGo) {
     driver().drag({200, 150}, {200, 650}, 0.5f);
     EXPECT_TRUE(contains(scrollEvents, "toBottom"));
