@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -194,6 +195,11 @@ public:
             fail(&v, std::string("\"") + key + "\" must be a number");
             return false;
         }
+        // A float holds what the game draws with; beyond it the value would turn infinite.
+        if (std::fabs(v.GetDouble()) > std::numeric_limits<float>::max()) {
+            fail(&v, std::string("\"") + key + "\" is out of range");
+            return false;
+        }
         out = static_cast<float>(v.GetDouble());
         return true;
     }
@@ -280,7 +286,10 @@ public:
 
     bool toScale(const Value& v, const char* key, Vec2& out) {
         if (v.IsNumber()) {
-            out.x = out.y = static_cast<float>(v.GetDouble());
+            float both = 0;
+            if (!toFloat(v, key, both))
+                return false;
+            out.x = out.y = both;
             return true;
         }
         if (v.IsArray())

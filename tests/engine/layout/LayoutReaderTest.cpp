@@ -188,6 +188,8 @@ TEST_F(LayoutReading, MalformedTextsAreRejectedWhole) {
          "\"visible\" must be true or false"},
         {"{\"root\": {\"kind\": \"particle\"}}", "a \"particle\" needs a \"file\""},
         {"{\"root\": {\"kind\": \"node\"}, \"timeline\": {\"speed\": -1}}", "\"speed\" must not be negative"},
+        {"{\"root\": {\"kind\": \"node\"}, \"timeline\": {\"speed\": 1e300}}", "\"speed\" is out of range"},
+        {"{\"root\": {\"kind\": \"node\", \"position\": [0, -1e300]}}", "\"position\" is out of range"},
         {"{\"root\": {\"kind\": \"node\"}, \"timeline\": {\"animations\": {\"a\": [10, 5]}}}",
          "an animation's frames must run forwards"},
         {"{\"root\": {\"kind\": \"node\"}, \"timeline\": {\"tracks\": [{\"target\": \"x\", \"property\": "
