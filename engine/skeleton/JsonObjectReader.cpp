@@ -1,6 +1,8 @@
 #include "engine/skeleton/JsonObjectReader.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace mv {
@@ -35,6 +37,11 @@ float JsonObjectReader::number(const char* key, float fallback) {
         fail(std::string("\"") + key + "\" is not a number");
         return fallback;
     }
+    // Beyond a float the value would turn infinite and spoil every pose it reaches.
+    if (std::fabs(value->GetDouble()) > std::numeric_limits<float>::max()) {
+        fail(std::string("\"") + key + "\" is out of range");
+        return fallback;
+    }
     return value->GetFloat();
 }
 
@@ -44,8 +51,13 @@ int JsonObjectReader::integer(const char* key, int fallback) {
         return fallback;
     if (value->IsInt())
         return value->GetInt();
-    if (value->IsNumber())
-        return static_cast<int>(value->GetDouble());
+    if (value->IsNumber()) {
+        const double number = value->GetDouble();
+        if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
+            return static_cast<int>(number);
+        fail(std::string("\"") + key + "\" is out of range");
+        return fallback;
+    }
     fail(std::string("\"") + key + "\" is not a number");
     return fallback;
 }

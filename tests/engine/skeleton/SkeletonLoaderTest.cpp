@@ -54,6 +54,8 @@ TEST_F(SkeletonLoading, MalformedSkeletonsAreRefusedWithTheirFileName) {
         R"({ "bones": [ { "name": "a" }, { "name": "a" } ] })",
         R"({ "bones": [ { "x": 1 } ] })",
         R"({ "bones": [ { "name": "a", "x": "ten" } ] })",
+        R"({ "bones": [ { "name": "a", "x": 1e300 } ] })",
+        R"({ "bones": [ { "name": "a" } ], "animations": { "m": { "events": [ { "time": 0, "name": "e", "int": 1e300 } ] } } })",
         R"({ "bones": [ { "name": "a" } ], "slots": [ { "name": "s", "bone": "b" } ] })",
         R"({ "bones": [ { "name": "a" } ], "slots": [ { "name": "s", "bone": "a", "color": "red" } ] })",
         R"({ "bones": [ { "name": "a" } ], "skins": [ { "name": "x", "attachments": { "s": {} } } ] })",
