@@ -1,9 +1,9 @@
-#include "Json/Face.h"
+#include "Json/DecorationPiece.h"
 
 #include "Json/RecordReader.h"
 
-Face::Face(const rapidjson::Value& element) {
-    RecordReader reader(element, "Face");
+DecorationPiece::DecorationPiece(const rapidjson::Value& element, const char* recordName) {
+    RecordReader reader(element, recordName);
     setID(reader.readInt("ID"));
     setName(reader.readText("Name"));
     setKey(reader.readText("Key"));
@@ -13,4 +13,4 @@ Face::Face(const rapidjson::Value& element) {
     setClearDay(reader.readInt("ClearDay"));
 }
 
-Face::~Face() = default;
+DecorationPiece::~DecorationPiece() = default;
