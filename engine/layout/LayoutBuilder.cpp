@@ -42,68 +42,68 @@ Vec2 defaultAnchor(LayoutNodeKind kind) {
     }
 }
 
-void applyCommon(Node& node, const LayoutNodeSpec& spec) {
-    node.setName(spec.name);
-    node.setTag(spec.tag);
-    node.setAnchorPoint(spec.anchor.value_or(defaultAnchor(spec.kind)));
-    node.setPosition(spec.position);
-    node.setScaleX(spec.scaleX);
-    node.setScaleY(spec.scaleY);
-    node.setRotation(spec.rotation);
-    node.setOpacity(spec.opacity);
-    node.setColor(spec.color);
-    node.setVisible(spec.visible);
-    node.setCascadeOpacityEnabled(spec.cascadeOpacity);
-    node.setCascadeColorEnabled(spec.cascadeColor);
+void applyCommon(Node& node, const LayoutNodeSpec& desc) {
+    node.setName(desc.name);
+    node.setTag(desc.tag);
+    node.setAnchorPoint(desc.anchor.value_or(defaultAnchor(desc.kind)));
+    node.setPosition(desc.position);
+    node.setScaleX(desc.scaleX);
+    node.setScaleY(desc.scaleY);
+    node.setRotation(desc.rotation);
+    node.setOpacity(desc.opacity);
+    node.setColor(desc.color);
+    node.setVisible(desc.visible);
+    node.setCascadeOpacityEnabled(desc.cascadeOpacity);
+    node.setCascadeColorEnabled(desc.cascadeColor);
 }
 
 // Size and touch: a widget given a size keeps it, unless told to adapt to its picture or text.
-void applyWidget(Widget& widget, const LayoutNodeSpec& spec, bool touchByDefault) {
-    if (spec.size) {
-        widget.setContentSize(*spec.size);
-        widget.ignoreContentAdaptWithSize(spec.adaptSize.value_or(false));
-    } else if (spec.adaptSize) {
-        widget.ignoreContentAdaptWithSize(*spec.adaptSize);
+void applyWidget(Widget& widget, const LayoutNodeSpec& desc, bool touchByDefault) {
+    if (desc.size) {
+        widget.setContentSize(*desc.size);
+        widget.ignoreContentAdaptWithSize(desc.adaptSize.value_or(false));
+    } else if (desc.adaptSize) {
+        widget.ignoreContentAdaptWithSize(*desc.adaptSize);
     }
-    widget.setTouchEnabled(spec.touchEnabled.value_or(touchByDefault));
-    widget.setSwallowTouches(spec.swallowTouches);
-    widget.setEnabled(spec.enabled);
+    widget.setTouchEnabled(desc.touchEnabled.value_or(touchByDefault));
+    widget.setSwallowTouches(desc.swallowTouches);
+    widget.setEnabled(desc.enabled);
 }
 
-void applyPanel(Panel& panel, const LayoutNodeSpec& spec, bool clipByDefault) {
-    if (spec.backgroundColor)
-        panel.setBackgroundColor(*spec.backgroundColor);
-    panel.setBackgroundColorOpacity(spec.backgroundOpacity);
-    if (!spec.picture.empty()) {
-        panel.setBackgroundImageScale9Enabled(spec.scale9);
-        panel.setBackgroundImageCapInsets(spec.capInsets);
-        panel.setBackgroundImage(spec.picture.name, spec.picture.type);
+void applyPanel(Panel& panel, const LayoutNodeSpec& desc, bool clipByDefault) {
+    if (desc.backgroundColor)
+        panel.setBackgroundColor(*desc.backgroundColor);
+    panel.setBackgroundColorOpacity(desc.backgroundOpacity);
+    if (!desc.picture.empty()) {
+        panel.setBackgroundImageScale9Enabled(desc.scale9);
+        panel.setBackgroundImageCapInsets(desc.capInsets);
+        panel.setBackgroundImage(desc.picture.name, desc.picture.type);
     }
-    panel.setClippingEnabled(spec.clipping.value_or(clipByDefault));
+    panel.setClippingEnabled(desc.clipping.value_or(clipByDefault));
 }
 
-Node* placeholder(const LayoutNodeSpec& spec) {
+Node* placeholder(const LayoutNodeSpec& desc) {
     Node* node = Node::create();
-    applyCommon(*node, spec);
-    if (spec.size)
-        node->setContentSize(*spec.size);
+    applyCommon(*node, desc);
+    if (desc.size)
+        node->setContentSize(*desc.size);
     return node;
 }
 
 class Builder {
 public:
-    Node* build(const LayoutNodeSpec& spec) {
-        Node* node = make(spec);
+    Node* build(const LayoutNodeSpec& desc) {
+        Node* node = make(desc);
         if (!node)
-            node = placeholder(spec);
-        addChildren(*node, spec);
+            node = placeholder(desc);
+        addChildren(*node, desc);
         return node;
     }
 
 private:
-    void addChildren(Node& node, const LayoutNodeSpec& spec) {
+    void addChildren(Node& node, const LayoutNodeSpec& desc) {
         auto* list = dynamic_cast<ListView*>(&node);
-        for (const LayoutNodeSpec& childSpec : spec.children) {
+        for (const LayoutNodeSpec& childSpec : desc.children) {
             Node* child = build(childSpec);
             if (list) {
                 child->setLocalZOrder(childSpec.zOrder);
@@ -114,171 +114,171 @@ private:
         }
     }
 
-    Node* make(const LayoutNodeSpec& spec) {
-        switch (spec.kind) {
+    Node* make(const LayoutNodeSpec& desc) {
+        switch (desc.kind) {
             case LayoutNodeKind::Node: {
                 Node* node = Node::create();
-                applyCommon(*node, spec);
-                if (spec.size)
-                    node->setContentSize(*spec.size);
+                applyCommon(*node, desc);
+                if (desc.size)
+                    node->setContentSize(*desc.size);
                 return node;
             }
             case LayoutNodeKind::Sprite:
-                return makeSprite(spec);
+                return makeSprite(desc);
             case LayoutNodeKind::Image: {
                 ImageView* image = ImageView::create();
-                applyCommon(*image, spec);
-                image->setScale9Enabled(spec.scale9);
-                image->setCapInsets(spec.capInsets);
-                image->setFlippedX(spec.flipX);
-                image->setFlippedY(spec.flipY);
-                if (!spec.picture.empty())
-                    image->loadTexture(spec.picture.name, spec.picture.type);
-                applyWidget(*image, spec, false);
+                applyCommon(*image, desc);
+                image->setScale9Enabled(desc.scale9);
+                image->setCapInsets(desc.capInsets);
+                image->setFlippedX(desc.flipX);
+                image->setFlippedY(desc.flipY);
+                if (!desc.picture.empty())
+                    image->loadTexture(desc.picture.name, desc.picture.type);
+                applyWidget(*image, desc, false);
                 return image;
             }
             case LayoutNodeKind::Button: {
                 Button* button = Button::create();
-                applyCommon(*button, spec);
-                button->setScale9Enabled(spec.scale9);
-                button->setCapInsets(spec.capInsets);
-                button->loadTextures(spec.picture.name, spec.pressed.name, spec.disabled.name,
-                                     spec.picture.type);
-                if (spec.pressed.type != spec.picture.type)
-                    button->loadTexturePressed(spec.pressed.name, spec.pressed.type);
-                if (spec.disabled.type != spec.picture.type)
-                    button->loadTextureDisabled(spec.disabled.name, spec.disabled.type);
-                if (!spec.text.empty()) {
-                    button->setTitleFontName(spec.font);
-                    button->setTitleFontSize(spec.fontSize);
-                    button->setTitleColor(spec.textColor);
-                    button->setTitleText(spec.text);
+                applyCommon(*button, desc);
+                button->setScale9Enabled(desc.scale9);
+                button->setCapInsets(desc.capInsets);
+                button->loadTextures(desc.picture.name, desc.pressed.name, desc.disabled.name,
+                                     desc.picture.type);
+                if (desc.pressed.type != desc.picture.type)
+                    button->loadTexturePressed(desc.pressed.name, desc.pressed.type);
+                if (desc.disabled.type != desc.picture.type)
+                    button->loadTextureDisabled(desc.disabled.name, desc.disabled.type);
+                if (!desc.text.empty()) {
+                    button->setTitleFontName(desc.font);
+                    button->setTitleFontSize(desc.fontSize);
+                    button->setTitleColor(desc.textColor);
+                    button->setTitleText(desc.text);
                 }
-                applyWidget(*button, spec, true);
+                applyWidget(*button, desc, true);
                 return button;
             }
             case LayoutNodeKind::Text: {
                 Text* text = Text::create();
-                applyCommon(*text, spec);
-                text->setFontName(spec.font);
-                text->setFontSize(spec.fontSize);
-                text->setTextColor(Color4B(spec.textColor, 255));
-                text->setTextHorizontalAlignment(spec.hAlign);
-                text->setTextVerticalAlignment(spec.vAlign);
-                if (spec.outlineSize > 0)
-                    text->enableOutline(Color4B(spec.outlineColor, 255), spec.outlineSize);
-                text->setString(spec.text);
-                applyWidget(*text, spec, false);
+                applyCommon(*text, desc);
+                text->setFontName(desc.font);
+                text->setFontSize(desc.fontSize);
+                text->setTextColor(Color4B(desc.textColor, 255));
+                text->setTextHorizontalAlignment(desc.hAlign);
+                text->setTextVerticalAlignment(desc.vAlign);
+                if (desc.outlineSize > 0)
+                    text->enableOutline(Color4B(desc.outlineColor, 255), desc.outlineSize);
+                text->setString(desc.text);
+                applyWidget(*text, desc, false);
                 return text;
             }
             case LayoutNodeKind::AtlasText: {
                 TextAtlas* text = TextAtlas::create();
-                applyCommon(*text, spec);
-                text->setProperty(spec.text, spec.charMap, spec.itemWidth, spec.itemHeight, spec.startChar);
-                applyWidget(*text, spec, false);
+                applyCommon(*text, desc);
+                text->setProperty(desc.text, desc.charMap, desc.itemWidth, desc.itemHeight, desc.startChar);
+                applyWidget(*text, desc, false);
                 return text;
             }
             case LayoutNodeKind::Panel: {
                 Panel* panel = Panel::create();
-                applyCommon(*panel, spec);
-                applyPanel(*panel, spec, false);
-                applyWidget(*panel, spec, false);
+                applyCommon(*panel, desc);
+                applyPanel(*panel, desc, false);
+                applyWidget(*panel, desc, false);
                 return panel;
             }
             case LayoutNodeKind::ListView: {
                 ListView* list = ListView::create();
-                applyCommon(*list, spec);
-                applyPanel(*list, spec, true);
-                list->setDirection(spec.direction);
-                list->setItemsMargin(spec.itemsMargin);
-                if (spec.gravity)
-                    list->setGravity(*spec.gravity);
+                applyCommon(*list, desc);
+                applyPanel(*list, desc, true);
+                list->setDirection(desc.direction);
+                list->setItemsMargin(desc.itemsMargin);
+                if (desc.gravity)
+                    list->setGravity(*desc.gravity);
                 else
-                    list->setGravity(spec.direction == ScrollDirection::Horizontal
+                    list->setGravity(desc.direction == ScrollDirection::Horizontal
                                          ? ListGravity::CenterVertical
                                          : ListGravity::CenterHorizontal);
-                list->setBounceEnabled(spec.bounce);
-                list->setInertiaScrollEnabled(spec.inertia);
-                list->setScrollBarEnabled(spec.scrollBar);
-                applyWidget(*list, spec, true);
+                list->setBounceEnabled(desc.bounce);
+                list->setInertiaScrollEnabled(desc.inertia);
+                list->setScrollBarEnabled(desc.scrollBar);
+                applyWidget(*list, desc, true);
                 return list;
             }
             case LayoutNodeKind::PageView: {
                 PageView* pages = PageView::create();
-                applyCommon(*pages, spec);
-                applyPanel(*pages, spec, true);
-                pages->setBounceEnabled(spec.bounce);
-                applyWidget(*pages, spec, true);
+                applyCommon(*pages, desc);
+                applyPanel(*pages, desc, true);
+                pages->setBounceEnabled(desc.bounce);
+                applyWidget(*pages, desc, true);
                 return pages;
             }
             case LayoutNodeKind::LoadingBar: {
                 LoadingBar* bar = LoadingBar::create();
-                applyCommon(*bar, spec);
-                bar->setScale9Enabled(spec.scale9);
-                bar->setCapInsets(spec.capInsets);
-                if (!spec.picture.empty())
-                    bar->loadTexture(spec.picture.name, spec.picture.type);
-                bar->setDirection(spec.barDirection);
-                bar->setPercent(spec.percent);
-                applyWidget(*bar, spec, false);
+                applyCommon(*bar, desc);
+                bar->setScale9Enabled(desc.scale9);
+                bar->setCapInsets(desc.capInsets);
+                if (!desc.picture.empty())
+                    bar->loadTexture(desc.picture.name, desc.picture.type);
+                bar->setDirection(desc.barDirection);
+                bar->setPercent(desc.percent);
+                applyWidget(*bar, desc, false);
                 return bar;
             }
             case LayoutNodeKind::Particle: {
-                LayoutParticle* particle = LayoutParticle::create(spec.file);
+                LayoutParticle* particle = LayoutParticle::create(desc.file);
                 if (particle)
-                    applyCommon(*particle, spec);
+                    applyCommon(*particle, desc);
                 return particle;
             }
             case LayoutNodeKind::Skeleton: {
-                LayoutSkeleton* skeleton = LayoutSkeleton::create(spec.file, spec.atlas, spec.dataScale,
-                                                                  spec.skin, spec.animation, spec.loop);
+                LayoutSkeleton* skeleton = LayoutSkeleton::create(desc.file, desc.atlas, desc.dataScale,
+                                                                  desc.skin, desc.animation, desc.loop);
                 if (skeleton)
-                    applyCommon(*skeleton, spec);
+                    applyCommon(*skeleton, desc);
                 return skeleton;
             }
             case LayoutNodeKind::LayoutFile:
-                return makeNested(spec);
+                return makeNested(desc);
         }
         return nullptr;
     }
 
-    Node* makeSprite(const LayoutNodeSpec& spec) {
+    Node* makeSprite(const LayoutNodeSpec& desc) {
         Sprite* sprite = nullptr;
-        if (spec.picture.type == PictureType::Frame && !spec.picture.empty())
-            sprite = Sprite::createWithSpriteFrameName(spec.picture.name);
-        else if (!spec.picture.empty())
-            sprite = Sprite::create(spec.picture.name);
+        if (desc.picture.type == PictureType::Frame && !desc.picture.empty())
+            sprite = Sprite::createWithSpriteFrameName(desc.picture.name);
+        else if (!desc.picture.empty())
+            sprite = Sprite::create(desc.picture.name);
         if (!sprite)
             sprite = Sprite::create();
-        applyCommon(*sprite, spec);
-        sprite->setFlippedX(spec.flipX);
-        sprite->setFlippedY(spec.flipY);
+        applyCommon(*sprite, desc);
+        sprite->setFlippedX(desc.flipX);
+        sprite->setFlippedY(desc.flipY);
         return sprite;
     }
 
-    Node* makeNested(const LayoutNodeSpec& spec) {
-        Node* root = LayoutReader::createNode(spec.file);
+    Node* makeNested(const LayoutNodeSpec& desc) {
+        Node* root = LayoutReader::createNode(desc.file);
         if (!root)
             return nullptr;
-        if (!spec.name.empty())
-            root->setName(spec.name);
-        if (spec.tag != -1)
-            root->setTag(spec.tag);
-        if (spec.anchor)
-            root->setAnchorPoint(*spec.anchor);
-        if (spec.size)
-            root->setContentSize(*spec.size);
-        root->setPosition(spec.position);
-        root->setScaleX(spec.scaleX);
-        root->setScaleY(spec.scaleY);
-        root->setRotation(spec.rotation);
-        root->setOpacity(spec.opacity);
-        root->setColor(spec.color);
-        root->setVisible(spec.visible);
-        if (!spec.animation.empty()) {
-            if (Timeline* timeline = LayoutReader::createTimeline(spec.file)) {
+        if (!desc.name.empty())
+            root->setName(desc.name);
+        if (desc.tag != -1)
+            root->setTag(desc.tag);
+        if (desc.anchor)
+            root->setAnchorPoint(*desc.anchor);
+        if (desc.size)
+            root->setContentSize(*desc.size);
+        root->setPosition(desc.position);
+        root->setScaleX(desc.scaleX);
+        root->setScaleY(desc.scaleY);
+        root->setRotation(desc.rotation);
+        root->setOpacity(desc.opacity);
+        root->setColor(desc.color);
+        root->setVisible(desc.visible);
+        if (!desc.animation.empty()) {
+            if (Timeline* timeline = LayoutReader::createTimeline(desc.file)) {
                 root->runAction(timeline);
-                timeline->play(spec.animation, spec.loop);
+                timeline->play(desc.animation, desc.loop);
             }
         }
         return root;
