@@ -1,42 +1,9 @@
 #pragma once
 
-#include <string>
-#include <utility>
-#include <vector>
-
-#include <rapidjson/document.h>
+#include "Json/PackingChoice.h"
 
 // A garland of the packing steps; "Icon" lists its list picture and its four parts.
-// Built from one element of its table and read-only afterwards.
-class Garland {
+class Garland : public PackingChoice {
 public:
-    explicit Garland(const rapidjson::Value& element);
-    virtual ~Garland();
-    Garland(const Garland&) = delete;
-    Garland& operator=(const Garland&) = delete;
-
-    const int& getID() const { return m_ID; }
-    const std::string& getName() const { return m_Name; }
-    const std::string& getKey() const { return m_Key; }
-    const std::vector<int>& getIcons() const { return m_Icon; }
-    const int& getIsLock() const { return m_IsLock; }
-    const int& getClearCost() const { return m_ClearCost; }
-    const int& getClearDay() const { return m_ClearDay; }
-
-    void setID(int value) { m_ID = value; }
-    void setName(std::string value) { m_Name = std::move(value); }
-    void setKey(std::string value) { m_Key = std::move(value); }
-    void setIcons(std::vector<int> value) { m_Icon = std::move(value); }
-    void setIsLock(int value) { m_IsLock = value; }
-    void setClearCost(int value) { m_ClearCost = value; }
-    void setClearDay(int value) { m_ClearDay = value; }
-
-private:
-    int m_ID = 0;
-    std::string m_Name;
-    std::string m_Key;
-    std::vector<int> m_Icon;
-    int m_IsLock = 0;
-    int m_ClearCost = 0;
-    int m_ClearDay = 0;
+    explicit Garland(const rapidjson::Value& element) : PackingChoice(element, "Garland") {}
 };

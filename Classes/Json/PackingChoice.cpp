@@ -1,9 +1,9 @@
-#include "Json/PackBox.h"
+#include "Json/PackingChoice.h"
 
 #include "Json/RecordReader.h"
 
-PackBox::PackBox(const rapidjson::Value& element) {
-    RecordReader reader(element, "PackBox");
+PackingChoice::PackingChoice(const rapidjson::Value& element, const char* recordName) {
+    RecordReader reader(element, recordName);
     setID(reader.readInt("ID"));
     setName(reader.readText("Name"));
     setKey(reader.readText("Key"));
@@ -13,4 +13,4 @@ PackBox::PackBox(const rapidjson::Value& element) {
     setClearDay(reader.readInt("ClearDay"));
 }
 
-PackBox::~PackBox() = default;
+PackingChoice::~PackingChoice() = default;
