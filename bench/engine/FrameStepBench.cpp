@@ -16,10 +16,11 @@ void BM_StepTwoThousandAnimatedNodes(benchmark::State& state) {
         mv::Node* node = mv::Node::create();
         node->setPosition(static_cast<float>(i % 960), static_cast<float>(i % 640));
         scene->addChild(node);
-        auto* loop = mv::Sequence::create(mv::MoveBy::create(0.5f, {20, 0}), mv::ScaleTo::create(0.25f, 1.2f),
-                                          mv::EaseSineInOut::create(mv::RotateBy::create(0.5f, 90)),
-                                          mv::DelayTime::create(0.1f), mv::CallFunc::create([] {}),
-                                          mv::MoveBy::create(0.5f, {-20, 0}), mv::ScaleTo::create(0.25f, 1.0f));
+        auto* loop =
+            mv::Sequence::create(mv::MoveBy::create(0.5f, {20, 0}), mv::ScaleTo::create(0.25f, 1.2f),
+                                 mv::EaseSineInOut::create(mv::RotateBy::create(0.5f, 90)),
+                                 mv::DelayTime::create(0.1f), mv::CallFunc::create([] {}),
+                                 mv::MoveBy::create(0.5f, {-20, 0}), mv::ScaleTo::create(0.25f, 1.0f));
         node->runAction(mv::RepeatForever::create(loop));
     }
     driver.step();
