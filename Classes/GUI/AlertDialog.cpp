@@ -69,15 +69,6 @@ AlertDialog* AlertDialog::createRateDialog(Callback callback) {
     return make(kMessageRate, false, std::move(callback), kModeVideoAndRate, kTypeRate);
 }
 
-void AlertDialog::show() {
-    mv::Scene* scene = mv::Director::getInstance().getRunningScene();
-    if (!scene) {
-        mv::logWarn("AlertDialog::show: no running scene for message %d", msgID);
-        return;
-    }
-    scene->addChild(this, GameScene::kPopupZOrder);
-}
-
 bool AlertDialog::init() {
     return Form::init();
 }

@@ -33,9 +33,6 @@ public:
     // Message 9 with the rate button (value 11, then the host's rate page) and the close button.
     static AlertDialog* createRateDialog(Callback callback);
 
-    // Adds the dialog to the running scene at z 10.
-    void show();
-
     bool init() override;
     void onEnter() override;
     void onExit() override;

@@ -1,6 +1,7 @@
 #include "GUI/Form.h"
 
 #include "GUI/GameNotifications.h"
+#include "GUI/GameScene.h"
 #include "GUI/UIManager.h"
 #include "SDK/QelSDK.h"
 #include "SoundManager/SoundManage.h"
@@ -128,3 +129,12 @@ void Form::refresh(mv::Ref*) {}
 void Form::closeForm(mv::Ref*) {}
 
 void Form::refreshTips(mv::Ref*) {}
+
+void Form::show() {
+    mv::Scene* scene = mv::Director::getInstance().getRunningScene();
+    if (!scene) {
+        mv::logWarn("Form %d: no running scene to show over", static_cast<int>(getWindowID()));
+        return;
+    }
+    scene->addChild(this, GameScene::kPopupZOrder);
+}

@@ -72,6 +72,9 @@ public:
     // The director's window size as init() found it.
     const mv::Size& getWindowSize() const { return m_windowSize; }
     bool isBackKeyEnabled() const { return m_backKeyEnabled; }
+    // Adds the form over the running scene at the popup z order (10), the way dialogs and popups
+    // show; logs and does nothing when no scene runs.
+    void show();
 
     // ---- animations; "stop" means every action of the node is stopped first. Null nodes are
     // ignored by every operation.

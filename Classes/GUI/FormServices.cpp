@@ -8,7 +8,9 @@
 #include "GUI/AlertDialog.h"
 #include "GUI/BuySuccessForm.h"
 #include "GUI/Form.h"
+
 #include "GUI/GameNotifications.h"
+#include "GUI/GameScene.h"
 #include "GUI/MiniGameLauncher.h"
 #include "SDK/QelSDK.h"
 #include "SoundManager/SoundManage.h"
@@ -26,7 +28,6 @@ constexpr int kMiniGameLeftAtOnce = 2;
 constexpr int kMiniGamePrize = 50;
 constexpr int kRedDotActionTag = 1000;
 constexpr float kRedDotSeconds = 5.0f;
-constexpr int kPopupZOrder = 10;
 
 // Which rewarded video the game started last; an offer is paid only for the video it started.
 unsigned s_lastVideoTicket = 0;
@@ -119,7 +120,7 @@ void Form::offerWallReward(mv::Ref* object) {
     delayExecute(this, 0.5f, [this, amount] {
         if (BuySuccessForm* popup = BuySuccessForm::create(
                 "imgs/common/ui_reward_0.png", mv::PictureType::File, 1.0f, [](mv::Ref*) {}, amount))
-            addChild(popup, kPopupZOrder);
+            addChild(popup, GameScene::kPopupZOrder);
     });
 }
 
@@ -165,7 +166,7 @@ void Form::playMiniGame(bool showBannerOnLeave, Callback done) {
                 };
                 if (BuySuccessForm* popup = BuySuccessForm::create("imgs/common/ui_reward_2.png",
                                                                    mv::PictureType::File, 1.0f, onTap, 0))
-                    form->addChild(popup, kPopupZOrder);
+                    form->addChild(popup, GameScene::kPopupZOrder);
             });
         }
         delayExecute(self.get(), 0.1f, done);
@@ -196,7 +197,7 @@ void Form::setFormTouchDisEnabled() {
     blocker->setContentSize(getWindowSize());
     blocker->setTouchEnabled(true);
     blocker->setSwallowTouches(true);
-    addChild(blocker, kPopupZOrder);
+    addChild(blocker, GameScene::kPopupZOrder);
 }
 
 void Form::playItemEnterAnimation(const std::string&, mv::Node* target, mv::Node* node, Callback done) {

@@ -85,15 +85,6 @@ SimpleDialog* SimpleDialog::createJoinGameDialog(int msgID, Callback callback) {
     return make(kJoinGame, msgID, 0, std::move(callback));
 }
 
-void SimpleDialog::show() {
-    mv::Scene* scene = mv::Director::getInstance().getRunningScene();
-    if (!scene) {
-        mv::logWarn("SimpleDialog::show: no running scene (mode %d)", dialogMode);
-        return;
-    }
-    scene->addChild(this, GameScene::kPopupZOrder);
-}
-
 bool SimpleDialog::init() {
     return Form::init();
 }
@@ -103,10 +94,6 @@ void SimpleDialog::onEnter() {
     // Built, and the reward granted, on the first entry only.
     if (!m_root)
         createUI();
-}
-
-void SimpleDialog::onExit() {
-    Form::onExit();
 }
 
 void SimpleDialog::createUI() {

@@ -31,11 +31,8 @@ public:
     static SimpleDialog* createRewardDialog(Callback callback);
     static SimpleDialog* createJoinGameDialog(int msgID, Callback callback);
 
-    void show();
-
     bool init() override;
     void onEnter() override;
-    void onExit() override;
     // Sound 52 and the closing animation; the callback gets the last button's value (0 for none).
     void closeForm(mv::Ref* sender) override;
 

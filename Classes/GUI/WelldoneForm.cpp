@@ -29,15 +29,6 @@ WelldoneForm* WelldoneForm::createInst() {
     return mv::initAndAutorelease(new (std::nothrow) WelldoneForm());
 }
 
-void WelldoneForm::show() {
-    mv::Scene* scene = mv::Director::getInstance().getRunningScene();
-    if (!scene) {
-        mv::logWarn("WelldoneForm::show: no running scene");
-        return;
-    }
-    scene->addChild(this, GameScene::kPopupZOrder);
-}
-
 bool WelldoneForm::init() {
     return Form::init();
 }

@@ -17,8 +17,6 @@ public:
 
     virtual const Callback& getCallback() const { return callback; }
     virtual void setCallback(Callback function) { callback = std::move(function); }
-    // Adds the popup to the running scene at z 10.
-    void show();
 
     bool init() override;
     void onEnter() override;
