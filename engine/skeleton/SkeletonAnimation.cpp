@@ -189,13 +189,7 @@ Vec2 SkeletonAnimation::getBoneWorldPosition(std::string_view boneName) const {
 }
 
 std::vector<SkeletonQuad> SkeletonAnimation::collectQuads() const {
-    std::vector<SkeletonQuad> quads;
-    if (!m_skeleton)
-        return quads;
-    Color3B color = getDisplayedColor();
-    Color4F tint{color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, getDisplayedOpacity() / 255.0f};
-    collectSkeletonQuads(*m_skeleton, tint, quads, spriteFramePictureShape);
-    return quads;
+    return m_skeleton ? collectNodeQuads(*this, *m_skeleton) : std::vector<SkeletonQuad>{};
 }
 
 void SkeletonAnimation::onEnter() {

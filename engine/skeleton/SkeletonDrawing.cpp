@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
 
 namespace mv {
 
@@ -101,6 +102,14 @@ void addSpriteSheet(const std::string& plistFile) {
 
 void removeSpriteSheet(const std::string& plistFile) {
     SpriteFrameCache::getInstance().removeSpriteFramesFromFile(plistFile);
+}
+
+std::vector<SkeletonQuad> collectNodeQuads(const Node& node, const Skeleton& skeleton) {
+    std::vector<SkeletonQuad> quads;
+    Color3B color = node.getDisplayedColor();
+    Color4F tint{color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, node.getDisplayedOpacity() / 255.0f};
+    collectSkeletonQuads(skeleton, tint, quads, spriteFramePictureShape);
+    return quads;
 }
 
 }  // namespace mv

@@ -9,8 +9,13 @@
 
 namespace mv {
 
+class Node;
 class Renderer;
 class Texture;
+
+// The posed pictures of a skeleton drawn by `node`, tinted with the node's displayed colour and
+// opacity (the skeleton node and the armature node alike).
+std::vector<SkeletonQuad> collectNodeQuads(const Node& node, const Skeleton& skeleton);
 
 // Sends posed pictures to the renderer as textured quads: atlas pictures from the atlas page,
 // sprite-frame pictures from the sprite-frame cache. Pictures whose texture is missing are skipped
