@@ -30,6 +30,21 @@ void playButtonSound() {
     SoundManage::instance()->playSound(kButtonSound, false, false);
 }
 
+// The home screen's buttons: a touch squashes the button and clicks; the release restores its
+// scale and tells the caller to act.
+bool isButtonReleased(mv::Ref* sender, mv::TouchEventType type) {
+    auto* button = dynamic_cast<mv::Widget*>(sender);
+    if (type == mv::TouchEventType::Began) {
+        Form::ButtonAction(button);
+        playButtonSound();
+    } else if (type == mv::TouchEventType::Ended) {
+        if (button)
+            button->setScale(1.0f);
+        return true;
+    }
+    return false;
+}
+
 void scalePosition(mv::Node* node) {
     if (node)
         node->setPosition({node->getPositionX() * GAME_SCALE_X, node->getPositionY() * GAME_SCALE_Y});
@@ -278,40 +293,22 @@ void HomeForm::updateSoundButtons() {
 }
 
 void HomeForm::onClickSoundOnCallback(mv::Ref* sender, mv::TouchEventType type) {
-    auto* button = dynamic_cast<mv::Widget*>(sender);
-    if (type == mv::TouchEventType::Began) {
-        ButtonAction(button);
-        playButtonSound();
-    } else if (type == mv::TouchEventType::Ended) {
-        if (button)
-            button->setScale(1.0f);
-        SoundManage::instance()->setSoundOn(false);
-        updateSoundButtons();
-    }
+    if (!isButtonReleased(sender, type))
+        return;
+    SoundManage::instance()->setSoundOn(false);
+    updateSoundButtons();
 }
 
 void HomeForm::onClickSoundOffCallback(mv::Ref* sender, mv::TouchEventType type) {
-    auto* button = dynamic_cast<mv::Widget*>(sender);
-    if (type == mv::TouchEventType::Began) {
-        ButtonAction(button);
-        playButtonSound();
-    } else if (type == mv::TouchEventType::Ended) {
-        if (button)
-            button->setScale(1.0f);
-        SoundManage::instance()->setDefaultScene(0);
-        SoundManage::instance()->setSoundOn(true);
-        updateSoundButtons();
-    }
+    if (!isButtonReleased(sender, type))
+        return;
+    SoundManage::instance()->setDefaultScene(0);
+    SoundManage::instance()->setSoundOn(true);
+    updateSoundButtons();
 }
 
 void HomeForm::onClickToParenetsCallback(mv::Ref* sender, mv::TouchEventType type) {
-    auto* button = dynamic_cast<mv::Widget*>(sender);
-    if (type == mv::TouchEventType::Began) {
-        ButtonAction(button);
-        playButtonSound();
-    } else if (type == mv::TouchEventType::Ended) {
-        if (button)
-            button->setScale(1.0f);
-        QelSDK::instance()->showParentsMail();
-    }
+    if (!isButtonReleased(sender, type))
+        return;
+    QelSDK::instance()->showParentsMail();
 }
