@@ -101,7 +101,8 @@ def main(argv=None):
 
     p = sub.add_parser("check")
     p.add_argument("--stamps", required=True)
-    p.add_argument("--strict-list", help="a list of names that must not be placeholders")
+    p.add_argument("--strict-list", action="append", default=[],
+                   help="a list of names that must not be placeholders (may be given several times)")
     p.set_defaults(func=cmd_check)
 
     args = parser.parse_args(argv)

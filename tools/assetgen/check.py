@@ -37,6 +37,17 @@ def _sound_files(ctx):
     return files
 
 
+def _strict_names(strict_lists):
+    """The names of every strict list: one name a line, '#' starts a comment."""
+    if isinstance(strict_lists, (str, Path)):
+        strict_lists = [strict_lists]
+    for path in strict_lists or []:
+        for line in Path(path).read_text().splitlines():
+            name = line.split("#", 1)[0].strip()
+            if name:
+                yield name
+
+
 def run(ctx, stamps_dir, strict_list=None):
     roots = [ctx.res_out, ctx.source_res]
     refs, _ = references.collect(roots)
@@ -55,10 +66,7 @@ def run(ctx, stamps_dir, strict_list=None):
     strict_fail = []
     sound_files = _sound_files(ctx)
     if strict_list:
-        for line in Path(strict_list).read_text().splitlines():
-            name = line.split("#", 1)[0].strip()
-            if not name:
-                continue
+        for name in _strict_names(strict_list):
             if name.startswith("sound "):
                 if sound_files is None:
                     continue  # no sound table yet: nothing names the file
