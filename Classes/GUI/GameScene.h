@@ -46,6 +46,8 @@ public:
     virtual void setCurrentForm(int id) { m_currentWindowId = id; }
     // The screen on stage at z 1: the loading screen during a switch; null while none shows.
     Form* getCurrentScreen() const { return m_currentScreen; }
+    // The hall, kept for the scene's whole life, also while another screen is shown.
+    Form* getHallForm() const { return m_hallForm.get(); }
 
     // The music of the screen shown (2 in the hall, 3 on the making screens; the screens that
     // keep the music have the one they inherited); 0 before any. playScreenMusic starts it again

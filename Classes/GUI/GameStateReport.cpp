@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Common/SaveManage.h"
+#include "Common/StateReport.h"
 #include "GUI/Form.h"
 #include "GUI/GameScene.h"
 #include "GUI/NavMenuForm.h"
@@ -43,12 +44,26 @@ std::string GameStateReport::stateLine() {
     GameScene* scene = GameScene::running();
     SaveManage* save = SaveManage::instance();
     SoundManage* sound = SoundManage::instance();
-    return "window=" + std::to_string(scene ? scene->getCurrentForm() : WINDOW_NONE) +
-           " top=" + std::to_string(topFormId()) +
-           " coins=" + std::to_string(save->getIntSave(SAVE_ID_INT_COIN, 0)) +
-           " day=" + std::to_string(save->getIntSave(SAVE_ID_INT_GAME_DAYS, 0)) +
-           " sound=" + (sound->isSoundOn() ? "1" : "0") +
-           " music=" + std::to_string(sound->getCurrentMusicID()) + " menu=" + menuName();
+    StateFields fields;
+    fields.set("window", scene ? scene->getCurrentForm() : WINDOW_NONE);
+    fields.set("top", topFormId());
+    fields.set("coins", save->getIntSave(SAVE_ID_INT_COIN, 0));
+    fields.set("day", save->getIntSave(SAVE_ID_INT_GAME_DAYS, 0));
+    fields.set("sound", sound->isSoundOn() ? "1" : "0");
+    fields.set("music", sound->getCurrentMusicID());
+    fields.set("menu", menuName());
+
+    if (scene)
+        if (auto* hall = dynamic_cast<const StateReporter*>(scene->getHallForm()))
+            hall->reportState(fields);
+    if (mv::Scene* running = mv::Director::getInstance().getRunningScene()) {
+        std::vector<mv::Node*> drawn;
+        running->collectInDrawOrder(drawn, true);
+        for (mv::Node* node : drawn)
+            if (auto* reporter = dynamic_cast<const StateReporter*>(node); reporter && node->isRunning())
+                reporter->reportState(fields);
+    }
+    return fields.line();
 }
 
 bool GameStateReport::isTouchTarget(const mv::Node& node) {

@@ -6,13 +6,17 @@ namespace mv {
 class Node;
 }
 
-// What scripts and tests read of the running game, as "key=value" pairs:
+// What scripts and tests read of the running game, as "key=value" pairs (StateFields keeps the
+// keys and their order; the README says what each means):
 //   window  the window id of the scene of play's current screen, -1 outside it
 //   top     the window id of the top-most form on stage that takes the back key (the dialog or
 //           popup above a screen, else the screen; the two overlays never take it), -1 for none
 //   coins   the saved coin balance      day    the saved day counter
 //   sound   1 when sound is on          music  the music the screens asked for last (0 none)
 //   menu    the navigation overlay's menu: hall, game or none; - outside the scene of play
+// The other keys come from the StateReporter nodes: first the scene of play's kept hall (on stage
+// or not, so the day shows while another screen of it does), then every reporter on stage in draw
+// order.
 class GameStateReport {
 public:
     static std::string stateLine();
