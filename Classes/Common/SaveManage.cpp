@@ -1,5 +1,8 @@
 #include "Common/SaveManage.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/base/Log.h"
 #include "engine/storage/UserDefault.h"
 
@@ -85,4 +88,11 @@ void SaveManage::setFloatSave(SAVE_ID id, float value) {
         mv::UserDefault::getInstance().setFloatForKey(key, value);
         flushStore();
     }
+}
+
+int SaveManage::addCoins(int amount) {
+    const long long sum = static_cast<long long>(getIntSave(SAVE_ID_INT_COIN, 0)) + amount;
+    const int coins = static_cast<int>(std::clamp<long long>(sum, 0, INT32_MAX));
+    setIntSave(SAVE_ID_INT_COIN, coins);
+    return coins;
 }

@@ -54,4 +54,9 @@ public:
     void setBoolSave(SAVE_ID id, bool value);
     float getFloatSave(SAVE_ID id, float defaultValue) const;
     void setFloatSave(SAVE_ID id, float value);
+
+    // The one way to change the coins: adds `amount` (negative to spend) to SAVE_ID_INT_COIN,
+    // kept between 0 and the largest int, so no reward or price can wrap the balance or take it
+    // below zero. Returns the new balance. Callers post "ENotify_RefreshCoin" where the Part asks.
+    int addCoins(int amount);
 };

@@ -6,11 +6,10 @@ namespace {
 
 // The keys in the order the line prints them, with the value a key has before anything sets it.
 constexpr std::pair<const char*, const char*> kKeys[] = {
-    {"window", "-"},  {"top", "-"},     {"coins", "-"},     {"day", "-"},    {"sound", "-"},
-    {"music", "-"},   {"menu", "-"},    {"daystate", "-"},  {"task", "-"},   {"customers", "-"},
-    {"served", "-"},  {"quota", "-"},   {"order", "-"},     {"step", "-"},   {"price", "-"},
-    {"stars", "0"},   {"rank", "0"},    {"taps", "-"},      {"mini", "-"},   {"score", "-"},
-    {"target", "-"},  {"time", "-"},
+    {"window", "-"}, {"top", "-"},      {"coins", "-"},  {"day", "-"},       {"sound", "-"},  {"music", "-"},
+    {"menu", "-"},   {"daystate", "-"}, {"task", "-"},   {"customers", "-"}, {"served", "-"}, {"quota", "-"},
+    {"order", "-"},  {"step", "-"},     {"price", "-"},  {"stars", "0"},     {"rank", "0"},   {"taps", "-"},
+    {"mini", "-"},   {"score", "-"},    {"target", "-"}, {"time", "-"},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "GUI/GameScene.h"
 #include "Json/MessageList.h"
 #include "SDK/QelSDK.h"
+#include "SoundManager/SoundIds.h"
 #include "SoundManager/SoundManage.h"
 #include "engine/base/Factory.h"
 #include "engine/base/Log.h"
@@ -14,9 +15,6 @@
 
 namespace {
 
-constexpr int kOpenSound = 51;
-constexpr int kButtonSound = 50;
-constexpr int kCloseSound = 52;
 constexpr int kMessageWatchVideo = 8;
 constexpr int kMessageRate = 9;
 constexpr int kModeMessage = 0;
@@ -93,7 +91,7 @@ void AlertDialog::onExit() {
 }
 
 void AlertDialog::createUI() {
-    playSound(kOpenSound);
+    playSound(RES_SOUND_POPUP_OPEN);
     m_root = loadLayout("ui/UI_MessageBox.csb");
     if (!m_root)
         return;
@@ -130,7 +128,7 @@ void AlertDialog::createUI() {
                 pressedButton = AlertDialog_Rate;
                 if (type != mv::TouchEventType::Ended)
                     return;
-                playSound(kButtonSound);
+                playSound(RES_SOUND_BUTTON);
                 startClosing(true, [] { QelSDK::instance()->comment(); });
             });
         }
@@ -139,7 +137,7 @@ void AlertDialog::createUI() {
             m_closeButton->addTouchEventListener([this](mv::Ref*, mv::TouchEventType type) {
                 if (type != mv::TouchEventType::Ended || isFormClosing())
                     return;
-                playSound(kButtonSound);
+                playSound(RES_SOUND_BUTTON);
                 startClosing(false);
             });
         mv::Node* star = seekWidget(videoPanel, "Img_Star");
@@ -185,7 +183,7 @@ void AlertDialog::bindAnswerButton(mv::Widget* button) {
     button->addTouchEventListener([this, button](mv::Ref*, mv::TouchEventType type) {
         if (type != mv::TouchEventType::Ended || isFormClosing())
             return;
-        playSound(kButtonSound);
+        playSound(RES_SOUND_BUTTON);
         pressedButton = button->getTag();
         startClosing(true);
         delayEnableWidget(button, 0.5f);
@@ -205,6 +203,6 @@ bool AlertDialog::startClosing(bool answer, std::function<void()> afterAnswer) {
 void AlertDialog::closeForm(mv::Ref*) {
     if (isFormClosing())
         return;
-    playSound(kCloseSound);
+    playSound(RES_SOUND_POPUP_CLOSE);
     startClosing(true);
 }

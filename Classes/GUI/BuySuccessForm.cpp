@@ -4,6 +4,7 @@
 #include <new>
 
 #include "SDK/QelSDK.h"
+#include "SoundManager/SoundIds.h"
 #include "SoundManager/SoundManage.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Factory.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kObtainedSound = 72;
 constexpr uint8_t kDimOpacity = 150;
 constexpr int kCountZOrder = 99;
 constexpr float kCountFontSize = 50;
@@ -88,7 +88,7 @@ void BuySuccessForm::createUI() {
                 mv::Sequence::create(mv::MoveBy::create(1.5f, {0, 200}), mv::RemoveSelf::create()));
         }
     }
-    SoundManage::instance()->playSound(kObtainedSound, false, false);
+    SoundManage::instance()->playSound(RES_SOUND_OBTAINED, false, false);
 }
 
 void BuySuccessForm::onTap() {

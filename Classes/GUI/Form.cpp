@@ -4,6 +4,7 @@
 #include "GUI/GameScene.h"
 #include "GUI/UIManager.h"
 #include "SDK/QelSDK.h"
+#include "SoundManager/SoundIds.h"
 #include "SoundManager/SoundManage.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -13,8 +14,6 @@
 #include "engine/notification/NotificationCenter.h"
 
 namespace {
-
-constexpr int kExitSound = 1016;
 
 enum class BackKeyAction { ExitPrompt, GoBackMenu, CloseForm, Nothing };
 
@@ -108,7 +107,7 @@ void Form::onKeyReleased(mv::KeyCode code, mv::Event* event) {
         event->stopPropagation();
     switch (backKeyActionOf(m_windowId)) {
         case BackKeyAction::ExitPrompt:
-            SoundManage::instance()->playSound(kExitSound, false, false);
+            SoundManage::instance()->playSound(RES_SOUND_GOODBYE, false, false);
             QelSDK::instance()->exitAD();
             break;
         case BackKeyAction::GoBackMenu:

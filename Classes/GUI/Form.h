@@ -82,6 +82,14 @@ public:
     static void ButtonAction(mv::Node* node, Callback callback = {});
     // The same with (1.2, 1.2), (0.8, 0.8), (1, 1).
     static void ButtonAction2(mv::Node* node, Callback callback = {});
+    // The one press-and-release rule of the game's buttons: a touch on the widget squashes it
+    // (ButtonAction) and plays the tap (sound 50); a release over it runs `onReleased`. Pass
+    // squash false for a widget that acts on release without the feedback.
+    using ReleaseAction = std::function<void(mv::Widget* widget)>;
+    static void bindPressButton(mv::Widget* widget, ReleaseAction onReleased, bool squash = true);
+    // The same rule inside a touch handler of the widget's own signature: gives the feedback on
+    // began and answers true on ended, when the handler acts.
+    static bool isPressReleased(mv::Ref* sender, mv::TouchEventType type, bool squash = true);
     // A button that waits to be pressed: the squash, then 1 s of rest, forever.
     static void RepeatButtonAction(mv::Node* node);
     // Scale to 1.1 over 1 s and back over 1 s, forever.

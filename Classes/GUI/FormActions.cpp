@@ -1,6 +1,8 @@
 // The shared animations, timings and layout helpers of Form.
 #include "Common/QelUtils.h"
 #include "GUI/Form.h"
+#include "SoundManager/SoundIds.h"
+#include "SoundManager/SoundManage.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
@@ -56,6 +58,24 @@ void runElastic(mv::Node* node, mv::ActionInterval* bounce, float startScale, Fo
 
 void Form::ButtonAction(mv::Node* node, Callback callback) {
     runSquash(node, 1.3f, 0.7f, 0.7f, 1.3f, std::move(callback));
+}
+
+bool Form::isPressReleased(mv::Ref* sender, mv::TouchEventType type, bool squash) {
+    if (type == mv::TouchEventType::Began && squash) {
+        ButtonAction(dynamic_cast<mv::Node*>(sender));
+        SoundManage::instance()->playSound(RES_SOUND_BUTTON, false, false);
+    }
+    return type == mv::TouchEventType::Ended;
+}
+
+void Form::bindPressButton(mv::Widget* widget, ReleaseAction onReleased, bool squash) {
+    if (!widget)
+        return;
+    widget->addTouchEventListener(
+        [widget, squash, onReleased = std::move(onReleased)](mv::Ref* sender, mv::TouchEventType type) {
+            if (isPressReleased(sender, type, squash) && onReleased)
+                onReleased(widget);
+        });
 }
 
 void Form::ButtonAction2(mv::Node* node, Callback callback) {

@@ -32,13 +32,6 @@ constexpr float kRedDotSeconds = 5.0f;
 // Which rewarded video the game started last; an offer is paid only for the video it started.
 unsigned s_lastVideoTicket = 0;
 
-void addCoins(int amount) {
-    SaveManage* save = SaveManage::instance();
-    const int coins = save->getIntSave(SAVE_ID_INT_COIN, 0);
-    const long long sum = static_cast<long long>(coins) + amount;
-    save->setIntSave(SAVE_ID_INT_COIN, static_cast<int>(std::clamp<long long>(sum, 0, INT32_MAX)));
-}
-
 void recordRandomPopAd() {
     if (GTools* tools = GTools::getInstance())
         tools->endRandomPopAd();
@@ -116,7 +109,7 @@ void Form::removeOfferWallListener() {
 void Form::offerWallReward(mv::Ref* object) {
     const auto* boxed = dynamic_cast<const mv::Integer*>(object);
     const int amount = boxed ? boxed->getValue() : 0;
-    addCoins(amount);
+    SaveManage::instance()->addCoins(amount);
     delayExecute(this, 0.5f, [this, amount] {
         if (BuySuccessForm* popup = BuySuccessForm::create(
                 "imgs/common/ui_reward_0.png", mv::PictureType::File, 1.0f, [](mv::Ref*) {}, amount))
@@ -157,7 +150,7 @@ void Form::playMiniGame(bool showBannerOnLeave, Callback done) {
     auto onResult = [self, done = std::move(done)](int result) {
         QelSDK::instance()->hideNativeAd();
         if (result == kMiniGameWon) {
-            addCoins(kMiniGamePrize);
+            SaveManage::instance()->addCoins(kMiniGamePrize);
             // The coin board is redrawn now, whatever screen the game returns to.
             mv::NotificationCenter::getInstance().postNotification(notify::kRefreshCoin);
             delayExecute(self.get(), 0.1f, [form = self.get()] {

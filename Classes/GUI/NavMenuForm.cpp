@@ -11,6 +11,7 @@
 #include "GUI/GameScene.h"
 #include "GUI/PopupFactory.h"
 #include "SDK/QelSDK.h"
+#include "SoundManager/SoundIds.h"
 #include "SoundManager/SoundManage.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Factory.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr int kButtonSound = 50;
 constexpr int kCoinZOrder = 10;
 constexpr int kPromoSkeletonTag = 100;
 constexpr int kPromoCount = 4;
@@ -47,27 +47,6 @@ constexpr Promo kPromos[kPromoCount] = {
     {"xiaoyouxi_chuxian", "xiaoyouxi_stand"},
     {"jifenqing_chuxian", "jifenqing_stand"},
 };
-
-void playButtonSound() {
-    SoundManage::instance()->playSound(kButtonSound, false, false);
-}
-
-using EndedAction = std::function<void(mv::Widget* widget)>;
-
-// The common button feedback: began squashes the widget and plays the tap; ended acts.
-void bindPress(mv::Widget* widget, EndedAction onEnded, bool squash = true) {
-    if (!widget)
-        return;
-    widget->addTouchEventListener(
-        [widget, squash, onEnded = std::move(onEnded)](mv::Ref*, mv::TouchEventType type) {
-            if (type == mv::TouchEventType::Began && squash) {
-                Form::ButtonAction(widget);
-                playButtonSound();
-            } else if (type == mv::TouchEventType::Ended) {
-                onEnded(widget);
-            }
-        });
-}
 
 void keepHomePosition(mv::Node* node) {
     if (node)
@@ -158,37 +137,38 @@ void NavMenuForm::bindButtons() {
     m_soundOnButton = seekWidget(m_hallMenu, "Btn_SoundOn");
     m_soundOffButton = seekWidget(m_hallMenu, "Btn_SoundOff");
 
-    bindPress(m_openButton, [this](mv::Widget* button) {
+    bindPressButton(m_openButton, [this](mv::Widget* button) {
         button->setScale(1.0f);
         if (!menuMoving)
             showMenu();
     });
-    bindPress(m_closeButton, [this](mv::Widget* button) {
+    bindPressButton(m_closeButton, [this](mv::Widget* button) {
         button->setScale(1.0f);
         if (!menuMoving)
             hideMenu();
         delayExecute(button, 0.5f, {});
     });
     auto goBack = [this](mv::Widget* button) { delayExecute(button, 0.5f, [this] { goBackFrom(nullptr); }); };
-    bindPress(m_backButton, goBack);
-    bindPress(m_homeButton, goBack);
-    bindPress(m_moreButton, [](mv::Widget* button) {
+    bindPressButton(m_backButton, goBack);
+    bindPressButton(m_homeButton, goBack);
+    bindPressButton(m_moreButton, [](mv::Widget* button) {
         button->setScale(1.0f);
         delayExecute(button, 0.5f, [] { QelSDK::instance()->more(); });
     });
-    bindPress(m_captureButton, [this](mv::Widget* button) {
+    bindPressButton(m_captureButton, [this](mv::Widget* button) {
         delayExecute(button, 0.5f, [this] { showCaptureForm(nullptr); });
     });
-    bindPress(m_shopButton,
-              [this](mv::Widget* button) { delayExecute(button, 0.5f, [this] { showShopForm(nullptr); }); });
-    bindPress(m_soundOnButton, [this](mv::Widget* button) {
+    bindPressButton(m_shopButton, [this](mv::Widget* button) {
+        delayExecute(button, 0.5f, [this] { showShopForm(nullptr); });
+    });
+    bindPressButton(m_soundOnButton, [this](mv::Widget* button) {
         delayExecute(button, 0.5f, [this] {
             SoundManage::instance()->setSoundOn(false);
             setVisibleAndOpacity(m_soundOnButton, false, 0);
             setVisibleAndOpacity(m_soundOffButton, true, 255);
         });
     });
-    bindPress(m_soundOffButton, [this](mv::Widget* button) {
+    bindPressButton(m_soundOffButton, [this](mv::Widget* button) {
         delayExecute(button, 0.5f, [this] {
             // Switching on brings back the music of the screen shown (the hall's when none asked).
             SoundManage::instance()->setDefaultScene(1);
@@ -218,10 +198,7 @@ void NavMenuForm::bindBoards() {
             // The board opens the coin shop in the hall only.
             if (currentWindowId() != WINDOW_HALL)
                 return;
-            if (type == mv::TouchEventType::Began) {
-                ButtonAction(coinBoard);
-                playButtonSound();
-            } else if (type == mv::TouchEventType::Ended) {
+            if (isPressReleased(coinBoard, type)) {
                 delayEnableWidget(coinBoard, 0.5f);
                 delayExecute(coinBoard, 0.5f,
                              [this] { PopupFactory::showCoinShop([this] { updateBannerShow(); }, false); });
@@ -244,7 +221,7 @@ void NavMenuForm::bindAdvertPanel() {
     if (m_promoSpot) {
         m_promoSpot->setTag(0);
         m_promoSpot->setBackgroundColorOpacity(0);
-        bindPress(
+        bindPressButton(
             m_promoSpot,
             [this](mv::Widget* spot) {
                 delayEnableWidget(spot, 0.5f);
@@ -252,7 +229,7 @@ void NavMenuForm::bindAdvertPanel() {
             },
             false);
     }
-    bindPress(seekWidget(m_adPanel, "Img_MiniGame"), [this](mv::Widget* icon) {
+    bindPressButton(seekWidget(m_adPanel, "Img_MiniGame"), [this](mv::Widget* icon) {
         delayEnableWidget(icon, 0.5f);
         delayExecute(this, 0.2f, [this] {
             playMiniGame(false, [this] {
@@ -262,7 +239,7 @@ void NavMenuForm::bindAdvertPanel() {
             });
         });
     });
-    bindPress(seekWidget(m_adPanel, "Img_MoreGame"), [this](mv::Widget* icon) {
+    bindPressButton(seekWidget(m_adPanel, "Img_MoreGame"), [this](mv::Widget* icon) {
         delayEnableWidget(icon, 0.5f);
         delayExecute(this, 0.2f, [] { QelSDK::instance()->more(); });
         delayShowReddot(icon);
@@ -270,7 +247,7 @@ void NavMenuForm::bindAdvertPanel() {
     mv::Widget* giftBox = seekWidget(m_adPanel, "Img_Giftbox");
     if (giftBox)
         giftBox->setTouchEnabled(true);
-    bindPress(giftBox, [this](mv::Widget* icon) {
+    bindPressButton(giftBox, [this](mv::Widget* icon) {
         delayEnableWidget(icon, 0.5f);
         delayExecute(this, 0.2f, [] { QelSDK::instance()->showOffer(); });
         delayShowReddot(icon);
@@ -278,14 +255,14 @@ void NavMenuForm::bindAdvertPanel() {
 
     GTools::autoLayoutNode(seekWidget<mv::Node>(m_root, "Img_AdPos2"), 4, 0);
     m_videoIcon = seekWidget(m_root, "Img_VideoAd");
-    bindPress(m_videoIcon, [this](mv::Widget* icon) {
+    bindPressButton(m_videoIcon, [this](mv::Widget* icon) {
         delayEnableWidget(icon, 0.5f);
         delayExecute(this, 0.2f, [this] { onVideoIconTapped(); });
     });
     GTools::autoLayoutNode(m_videoIcon, 4, 0);
     keepHomePosition(m_videoIcon);
     m_videoGift = seekWidget(m_root, "Img_VideoReward");
-    bindPress(m_videoGift, [this](mv::Widget* gift) {
+    bindPressButton(m_videoGift, [this](mv::Widget* gift) {
         delayEnableWidget(gift, 0.5f);
         delayExecute(this, 0.2f, [this] { onVideoGiftTapped(); });
     });

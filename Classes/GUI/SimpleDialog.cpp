@@ -12,6 +12,7 @@
 #include "GUI/GameScene.h"
 #include "Json/ItemList.h"
 #include "Json/MessageList.h"
+#include "SoundManager/SoundIds.h"
 #include "SoundManager/SoundManage.h"
 #include "engine/base/Factory.h"
 #include "engine/base/Log.h"
@@ -23,11 +24,6 @@
 
 namespace {
 
-constexpr int kOpenSound = 51;
-constexpr int kButtonSound = 50;
-constexpr int kCloseSound = 52;
-constexpr int kRewardFanfare = 67;
-constexpr int kRewardCoins = 68;
 constexpr float kDialogHeight = 0.55f;
 constexpr float kCoinPictureScale = 0.6f;
 
@@ -97,7 +93,7 @@ void SimpleDialog::onEnter() {
 }
 
 void SimpleDialog::createUI() {
-    playSound(kOpenSound);
+    playSound(RES_SOUND_POPUP_OPEN);
     m_root = loadLayout("ui/UI_Simple_Dialog.csb");
     if (!m_root)
         return;
@@ -168,8 +164,8 @@ void SimpleDialog::buildRewardPanel(mv::Node* panel) {
     bindButton(seekWidget(panel, "Btn_Again"));
     bindButton(seekWidget(panel, "Btn_Continue"));
     grantReward(panel);
-    playSound(kRewardFanfare);
-    playSound(kRewardCoins);
+    playSound(RES_SOUND_PRIZE_FANFARE);
+    playSound(RES_SOUND_PRIZE_COINS);
 }
 
 void SimpleDialog::grantReward(mv::Node* panel) {
@@ -189,10 +185,7 @@ void SimpleDialog::grantReward(mv::Node* panel) {
             picture->loadTexture("imgs/watchgame/jinbi.png");
             picture->setScale(kCoinPictureScale);
         }
-        SaveManage* save = SaveManage::instance();
-        const long long coins =
-            static_cast<long long>(save->getIntSave(SAVE_ID_INT_COIN, 0)) + player->getRewardCount();
-        save->setIntSave(SAVE_ID_INT_COIN, static_cast<int>(std::clamp<long long>(coins, 0, INT32_MAX)));
+        SaveManage::instance()->addCoins(player->getRewardCount());
         mv::NotificationCenter::getInstance().postNotification(notify::kRefreshCoin);
         return;
     }
@@ -217,7 +210,7 @@ void SimpleDialog::bindButton(mv::Widget* button) {
     button->addTouchEventListener([this, button](mv::Ref*, mv::TouchEventType type) {
         if (type != mv::TouchEventType::Ended || isFormClosing())
             return;
-        playSound(kButtonSound);
+        playSound(RES_SOUND_BUTTON);
         pressedButton = button->getTag();
         closeWithAnswer();
     });
@@ -233,6 +226,6 @@ void SimpleDialog::closeWithAnswer() {
 void SimpleDialog::closeForm(mv::Ref*) {
     if (isFormClosing())
         return;
-    playSound(kCloseSound);
+    playSound(RES_SOUND_POPUP_CLOSE);
     closeWithAnswer();
 }

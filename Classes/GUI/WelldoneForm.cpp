@@ -6,6 +6,7 @@
 #include "GUI/GameScene.h"
 #include "GUI/NavMenuForm.h"
 #include "SDK/QelSDK.h"
+#include "SoundManager/SoundIds.h"
 #include "SoundManager/SoundManage.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Factory.h"
@@ -16,9 +17,7 @@
 
 namespace {
 
-constexpr int kButtonSound = 50;
 // Praise phrases are sounds 1006 to 1011.
-constexpr int kPraiseSoundBase = 1005;
 constexpr int kPraiseCount = 6;
 
 }  // namespace
@@ -98,7 +97,7 @@ void WelldoneForm::createUI() {
         close->addTouchEventListener([this, close](mv::Ref*, mv::TouchEventType type) {
             if (type == mv::TouchEventType::Began) {
                 ButtonAction(close);
-                SoundManage::instance()->playSound(kButtonSound, false, false);
+                SoundManage::instance()->playSound(RES_SOUND_BUTTON, false, false);
             } else if (type == mv::TouchEventType::Ended) {
                 onClose(close);
             }
@@ -113,7 +112,7 @@ void WelldoneForm::createUI() {
     }
     delayExecute(this, 0.5f, [] {
         const int phrase = GTools::random(1, kPraiseCount);
-        SoundManage::instance()->playSound(kPraiseSoundBase + phrase, false, false);
+        SoundManage::instance()->playSound(RES_SOUND_PRAISE_FIRST - 1 + phrase, false, false);
     });
     // Shown over the home screen or a mini-game there is no navigation overlay to quiet.
     if (GameScene* scene = GameScene::running())

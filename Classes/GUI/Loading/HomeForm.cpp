@@ -8,6 +8,7 @@
 #include "GUI/GameScene.h"
 #include "GUI/PopupFactory.h"
 #include "SDK/QelSDK.h"
+#include "SoundManager/SoundIds.h"
 #include "SoundManager/SoundManage.h"
 #include "engine/base/Factory.h"
 #include "engine/base/Log.h"
@@ -21,29 +22,7 @@
 
 namespace {
 
-constexpr int kHomeMusic = 1;
-constexpr int kButtonSound = 50;
-constexpr int kStartSound = 101;
 const mv::Color4B kSkyColor{89, 212, 255, 255};
-
-void playButtonSound() {
-    SoundManage::instance()->playSound(kButtonSound, false, false);
-}
-
-// The home screen's buttons: a touch squashes the button and clicks; the release restores its
-// scale and tells the caller to act.
-bool isButtonReleased(mv::Ref* sender, mv::TouchEventType type) {
-    auto* button = dynamic_cast<mv::Widget*>(sender);
-    if (type == mv::TouchEventType::Began) {
-        Form::ButtonAction(button);
-        playButtonSound();
-    } else if (type == mv::TouchEventType::Ended) {
-        if (button)
-            button->setScale(1.0f);
-        return true;
-    }
-    return false;
-}
 
 void scalePosition(mv::Node* node) {
     if (node)
@@ -53,22 +32,6 @@ void scalePosition(mv::Node* node) {
 mv::SkeletonAnimation* makeSkeleton(const char* folderAndName) {
     const std::string base = std::string("skeleton/home/") + folderAndName;
     return mv::SkeletonAnimation::createWithFiles(base + ".json", base + ".atlas");
-}
-
-// The side buttons squash and tap on a press and act on release.
-using Release = std::function<void(mv::Widget* button)>;
-void bindSideButton(mv::Widget* button, Release onRelease) {
-    if (!button)
-        return;
-    button->addTouchEventListener(
-        [button, onRelease = std::move(onRelease)](mv::Ref*, mv::TouchEventType type) {
-            if (type == mv::TouchEventType::Began) {
-                Form::ButtonAction(button);
-                playButtonSound();
-            } else if (type == mv::TouchEventType::Ended) {
-                onRelease(button);
-            }
-        });
 }
 
 }  // namespace
@@ -105,7 +68,7 @@ bool HomeForm::init() {
 }
 
 void HomeForm::createUI() {
-    SoundManage::instance()->playMusic(kHomeMusic);
+    SoundManage::instance()->playMusic(RES_SOUND_MUSIC_HOME);
     if (mv::LayerColor* sky = mv::LayerColor::create(kSkyColor))
         addChild(sky, -1);
     m_root = loadLayout("ui/UI_Home.csb");
@@ -136,7 +99,7 @@ void HomeForm::createUI() {
     m_moreGameButton = seekWidget(m_root, "Btn_MoreGame");
     if (m_moreGameButton) {
         m_moreGameButton->setVisible(false);
-        bindSideButton(m_moreGameButton, [](mv::Widget* button) {
+        bindPressButton(m_moreGameButton, [](mv::Widget* button) {
             button->setScale(1.0f);
             if (QelSDK::instance()->haveDevAd())
                 QelSDK::instance()->clickDevAd();
@@ -165,26 +128,26 @@ void HomeForm::bindSideButtons() {
         image->setTouchEnabled(true);
         scalePosition(image);
     }
-    bindSideButton(miniGame, [this](mv::Widget* button) {
+    bindPressButton(miniGame, [this](mv::Widget* button) {
         delayEnableWidget(button, 0.5f);
         delayExecute(this, 0.2f, [this] {
             playMiniGame(false, [] {
-                SoundManage::instance()->playMusic(kHomeMusic);
+                SoundManage::instance()->playMusic(RES_SOUND_MUSIC_HOME);
                 QelSDK::instance()->hideBannerAD();
             });
         });
     });
-    bindSideButton(moreGame, [this](mv::Widget* button) {
+    bindPressButton(moreGame, [this](mv::Widget* button) {
         delayEnableWidget(button, 0.5f);
         delayExecute(this, 0.2f, [] { QelSDK::instance()->more(); });
         delayShowReddot(button);
     });
-    bindSideButton(giftBox, [this](mv::Widget* button) {
+    bindPressButton(giftBox, [this](mv::Widget* button) {
         delayEnableWidget(button, 0.5f);
         delayExecute(this, 0.2f, [] { QelSDK::instance()->showOffer(); });
         delayShowReddot(button);
     });
-    bindSideButton(shopping, [this](mv::Widget* button) {
+    bindPressButton(shopping, [this](mv::Widget* button) {
         delayEnableWidget(button, 0.5f);
         delayExecute(this, 0.2f, [] {
             PopupFactory::showCoinShop([] { QelSDK::instance()->hideBannerAD(); }, true);
@@ -272,7 +235,7 @@ void HomeForm::onStartReleased(mv::Widget* button) {
     if (m_starting)
         return;
     m_starting = true;
-    SoundManage::instance()->playSound(kStartSound, false, false);
+    SoundManage::instance()->playSound(RES_SOUND_START, false, false);
     delayEnableWidget(button, 1.0f);
     if (m_start)
         m_start->setAnimation(0, "start", false);
@@ -293,14 +256,14 @@ void HomeForm::updateSoundButtons() {
 }
 
 void HomeForm::onClickSoundOnCallback(mv::Ref* sender, mv::TouchEventType type) {
-    if (!isButtonReleased(sender, type))
+    if (!isPressReleased(sender, type))
         return;
     SoundManage::instance()->setSoundOn(false);
     updateSoundButtons();
 }
 
 void HomeForm::onClickSoundOffCallback(mv::Ref* sender, mv::TouchEventType type) {
-    if (!isButtonReleased(sender, type))
+    if (!isPressReleased(sender, type))
         return;
     SoundManage::instance()->setDefaultScene(0);
     SoundManage::instance()->setSoundOn(true);
@@ -308,7 +271,7 @@ void HomeForm::onClickSoundOffCallback(mv::Ref* sender, mv::TouchEventType type)
 }
 
 void HomeForm::onClickToParenetsCallback(mv::Ref* sender, mv::TouchEventType type) {
-    if (!isButtonReleased(sender, type))
+    if (!isPressReleased(sender, type))
         return;
     QelSDK::instance()->showParentsMail();
 }

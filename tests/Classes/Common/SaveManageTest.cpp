@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -73,6 +74,28 @@ TEST_F(SaveManageTest, IdsOutsideTheListAreRejectedNotUsedAsIndices) {
     }
     EXPECT_FALSE(mv::UserDefault::getInstance().hasKey(""));
     EXPECT_FALSE(mv::UserDefault::getInstance().hasKey("ZQ_SAVE_ID_MAX"));
+}
+
+TEST(SaveManageCoins, CoinsStayBetweenZeroAndTheLargestInt) {
+    struct Case {
+        int start;
+        int amount;
+        int expected;
+    };
+    const Case cases[] = {
+        {100, 30, 130},
+        {100, -30, 70},
+        {20, -30, 0},
+        {0, -1, 0},
+        {INT32_MAX - 5, 10, INT32_MAX},
+        {INT32_MAX, INT32_MIN, 0},
+    };
+    TemporarySaveFolder folder;
+    for (const Case& c : cases) {
+        SaveManage::instance()->setIntSave(SAVE_ID_INT_COIN, c.start);
+        EXPECT_EQ(SaveManage::instance()->addCoins(c.amount), c.expected) << c.start << " + " << c.amount;
+        EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_COIN, -1), c.expected);
+    }
 }
 
 }  // namespace
