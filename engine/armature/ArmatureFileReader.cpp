@@ -113,7 +113,7 @@ private:
         MovementData movement;
         movement.name = fields.requiredText("name");
         movement.loop = fields.flag("loop", false);
-        Animation animation;
+        KeyedAnimation animation;
         animation.name = movement.name;
         float lastFrame = 0;
         if (const rapidjson::Value* bones = fields.object("bones")) {
@@ -145,7 +145,7 @@ private:
     }
 
     void readBoneKeys(const rapidjson::Value& keys, int bone, const SkeletonData& skeleton, Skin& skin,
-                      Animation& animation, float& lastFrame) {
+                      KeyedAnimation& animation, float& lastFrame) {
         BoneTimelines transform;
         transform.bone = bone;
         SlotTimelines pictures;

@@ -30,7 +30,7 @@ AnimationState::Track& AnimationState::track(int index) {
     return m_tracks[static_cast<size_t>(index)];
 }
 
-RefPtr<TrackEntry> AnimationState::makeEntry(int trackIndex, const Animation& animation, bool loop) {
+RefPtr<TrackEntry> AnimationState::makeEntry(int trackIndex, const KeyedAnimation& animation, bool loop) {
     auto* entry = new TrackEntry(m_data, animation, trackIndex, loop);
     RefPtr<TrackEntry> held(entry);
     // The pool keeps the entry valid for the caller until the frame ends, even when a listener
@@ -39,7 +39,7 @@ RefPtr<TrackEntry> AnimationState::makeEntry(int trackIndex, const Animation& an
     return held;
 }
 
-TrackEntry* AnimationState::setAnimation(int trackIndex, const Animation& animation, bool loop) {
+TrackEntry* AnimationState::setAnimation(int trackIndex, const KeyedAnimation& animation, bool loop) {
     if (trackIndex < 0)
         return nullptr;
     RefPtr<TrackEntry> entry = makeEntry(trackIndex, animation, loop);
@@ -55,7 +55,8 @@ TrackEntry* AnimationState::setAnimation(int trackIndex, const Animation& animat
     return entry.get();
 }
 
-TrackEntry* AnimationState::addAnimation(int trackIndex, const Animation& animation, bool loop, float delay) {
+TrackEntry* AnimationState::addAnimation(int trackIndex, const KeyedAnimation& animation, bool loop,
+                                         float delay) {
     if (trackIndex < 0)
         return nullptr;
     RefPtr<TrackEntry> entry = makeEntry(trackIndex, animation, loop);

@@ -36,11 +36,11 @@ public:
     AnimationState& operator=(const AnimationState&) = delete;
 
     // The returned entry stays valid at least until the end of the frame.
-    TrackEntry* setAnimation(int track, const Animation& animation, bool loop);
+    TrackEntry* setAnimation(int track, const KeyedAnimation& animation, bool loop);
     // On an empty track the entry starts `delay` seconds from now. After a current entry it starts
     // `delay` seconds after that entry's end; after a looping one at the end of the pass under way
     // once `delay` has passed (delay 0: the end of the current pass).
-    TrackEntry* addAnimation(int track, const Animation& animation, bool loop, float delay);
+    TrackEntry* addAnimation(int track, const KeyedAnimation& animation, bool loop, float delay);
     TrackEntry* getCurrent(int track) const;
     void clearTrack(int track);
     void clearTracks();
@@ -65,7 +65,7 @@ private:
     };
 
     Track& track(int index);
-    RefPtr<TrackEntry> makeEntry(int track, const Animation& animation, bool loop);
+    RefPtr<TrackEntry> makeEntry(int track, const KeyedAnimation& animation, bool loop);
     void advanceTrack(int index, double delta, Skeleton& skeleton);
     // Fires events and completes for the entry's time going from `from` to `to` (`from` itself
     // counts only in the entry's first update; when the entry leaves at `to`, a pass beginning

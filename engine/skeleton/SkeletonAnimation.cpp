@@ -48,8 +48,8 @@ bool SkeletonAnimation::init() {
     return m_skeleton != nullptr;
 }
 
-const Animation* SkeletonAnimation::findAnimationOrLog(int trackIndex, std::string_view name,
-                                                       const char* operation) const {
+const KeyedAnimation* SkeletonAnimation::findAnimationOrLog(int trackIndex, std::string_view name,
+                                                            const char* operation) const {
     if (!m_data)
         return nullptr;
     if (trackIndex < 0) {
@@ -57,7 +57,7 @@ const Animation* SkeletonAnimation::findAnimationOrLog(int trackIndex, std::stri
                 trackIndex);
         return nullptr;
     }
-    const Animation* animation = m_data->findAnimation(name);
+    const KeyedAnimation* animation = m_data->findAnimation(name);
     if (!animation) {
         logWarn("skeleton \"%s\": %s: no animation \"%.*s\"; the track is left as it was",
                 m_data->fileName.c_str(), operation, static_cast<int>(name.size()), name.data());
@@ -66,7 +66,7 @@ const Animation* SkeletonAnimation::findAnimationOrLog(int trackIndex, std::stri
 }
 
 TrackEntry* SkeletonAnimation::setAnimation(int trackIndex, std::string_view name, bool loop) {
-    const Animation* animation = findAnimationOrLog(trackIndex, name, "setAnimation");
+    const KeyedAnimation* animation = findAnimationOrLog(trackIndex, name, "setAnimation");
     if (!animation)
         return nullptr;
     RefPtr<SkeletonAnimation> keepAlive(this);
@@ -74,7 +74,7 @@ TrackEntry* SkeletonAnimation::setAnimation(int trackIndex, std::string_view nam
 }
 
 TrackEntry* SkeletonAnimation::addAnimation(int trackIndex, std::string_view name, bool loop, float delay) {
-    const Animation* animation = findAnimationOrLog(trackIndex, name, "addAnimation");
+    const KeyedAnimation* animation = findAnimationOrLog(trackIndex, name, "addAnimation");
     if (!animation)
         return nullptr;
     return m_state->addAnimation(trackIndex, *animation, loop, delay);

@@ -95,7 +95,8 @@ protected:
     explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> data);
 
 private:
-    const Animation* findAnimationOrLog(int trackIndex, std::string_view name, const char* operation) const;
+    const KeyedAnimation* findAnimationOrLog(int trackIndex, std::string_view name,
+                                             const char* operation) const;
 
     std::shared_ptr<const SkeletonData> m_data;
     std::unique_ptr<Skeleton> m_skeleton;

@@ -33,7 +33,7 @@ int SkeletonData::findSkin(std::string_view name) const {
     return findByName(skins, name);
 }
 
-const Animation* SkeletonData::findAnimation(std::string_view name) const {
+const KeyedAnimation* SkeletonData::findAnimation(std::string_view name) const {
     int index = findByName(animations, name);
     return index < 0 ? nullptr : &animations[static_cast<size_t>(index)];
 }

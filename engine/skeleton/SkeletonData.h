@@ -8,8 +8,8 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
-#include "engine/skeleton/Animation.h"
 #include "engine/skeleton/Atlas.h"
+#include "engine/skeleton/KeyedAnimation.h"
 
 namespace mv {
 
@@ -64,13 +64,13 @@ struct SkeletonData {
     std::vector<SlotData> slots;  // in draw order
     std::vector<Skin> skins;
     int defaultSkin = -1;
-    std::vector<Animation> animations;
+    std::vector<KeyedAnimation> animations;
     std::shared_ptr<const Atlas> atlas;  // null for armatures (sprite frames)
 
     int findBone(std::string_view name) const;
     int findSlot(std::string_view name) const;
     int findSkin(std::string_view name) const;
-    const Animation* findAnimation(std::string_view name) const;
+    const KeyedAnimation* findAnimation(std::string_view name) const;
 };
 
 }  // namespace mv

@@ -214,7 +214,7 @@ private:
     void readAnimation(std::string name, const rapidjson::Value& value, SkeletonData& data) {
         std::string where = "animation \"" + name + "\"";
         JsonObjectReader fields(value, where, m_error);
-        Animation animation;
+        KeyedAnimation animation;
         animation.name = std::move(name);
         float duration = 0;
 

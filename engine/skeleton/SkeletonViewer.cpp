@@ -52,7 +52,7 @@ Scene* createSkeletonViewerScene(const std::string& jsonFile, const std::string&
     SkeletonAnimation* skeleton = SkeletonAnimation::createWithFiles(jsonFile, atlasFor(jsonFile), 1.0f);
     if (!skeleton)
         return nullptr;
-    const std::vector<Animation>& animations = skeleton->getSkeletonData()->animations;
+    const std::vector<KeyedAnimation>& animations = skeleton->getSkeletonData()->animations;
     if (animations.empty()) {
         logWarn("viewer: \"%s\" has no animations; showing its setup pose", jsonFile.c_str());
     }

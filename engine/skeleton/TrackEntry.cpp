@@ -5,8 +5,8 @@
 
 namespace mv {
 
-TrackEntry::TrackEntry(std::shared_ptr<const SkeletonData> data, const Animation& animation, int trackIndex,
-                       bool loop)
+TrackEntry::TrackEntry(std::shared_ptr<const SkeletonData> data, const KeyedAnimation& animation,
+                       int trackIndex, bool loop)
     : m_data(std::move(data)), m_animation(&animation), m_trackIndex(trackIndex), m_loop(loop) {}
 
 float TrackEntry::getAnimationTime() const {

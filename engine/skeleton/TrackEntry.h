@@ -24,7 +24,7 @@ public:
 
     int getTrackIndex() const { return m_trackIndex; }
     const std::string& getAnimationName() const { return m_animation->name; }
-    const Animation& getAnimation() const { return *m_animation; }
+    const KeyedAnimation& getAnimation() const { return *m_animation; }
     float getDuration() const { return m_animation->duration; }
     bool getLoop() const { return m_loop; }
     // Seconds this entry has played since it started (loops included).
@@ -47,11 +47,11 @@ public:
 
 private:
     friend class AnimationState;
-    TrackEntry(std::shared_ptr<const SkeletonData> data, const Animation& animation, int trackIndex,
+    TrackEntry(std::shared_ptr<const SkeletonData> data, const KeyedAnimation& animation, int trackIndex,
                bool loop);
 
     std::shared_ptr<const SkeletonData> m_data;  // keeps m_animation alive
-    const Animation* m_animation;
+    const KeyedAnimation* m_animation;
     int m_trackIndex;
     bool m_loop;
     float m_timeScale = 1;

@@ -1,4 +1,4 @@
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/KeyedAnimation.h"
 
 #include <algorithm>
 
@@ -63,7 +63,7 @@ Color4F colorAt(const std::vector<ColorKey>& keys, float time) {
 
 }  // namespace
 
-void Animation::apply(Skeleton& skeleton, float time) const {
+void KeyedAnimation::apply(Skeleton& skeleton, float time) const {
     std::vector<Bone>& bones = skeleton.getBones();
     for (const BoneTimelines& timelines : this->bones) {
         Bone& bone = bones[static_cast<size_t>(timelines.bone)];

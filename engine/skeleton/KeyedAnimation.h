@@ -53,7 +53,7 @@ struct SlotTimelines {
 };
 
 // A named, keyed animation of a skeleton. Keys and events are sorted by time.
-class Animation {
+class KeyedAnimation {
 public:
     std::string name;
     float duration = 0;
