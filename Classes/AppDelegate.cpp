@@ -6,6 +6,7 @@
 #include "Common/LaunchScene.h"
 #include "Common/Permission.h"
 #include "Common/SaveManage.h"
+#include "GUI/ScreenFramework.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -50,6 +51,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     initGameConfig();
 
+    // Every host launches the same game: the loading screen comes first unless a test put another
+    // first scene in its place.
+    if (!LaunchScene::hasFactory())
+        ScreenFramework::install();
     director.runWithScene(LaunchScene::create());
     return true;
 }

@@ -14,7 +14,8 @@ public:
 
     // The launch: a view named "Marloven" when the director has none, statistics off, 60 frames a
     // second, the design size from the frame (DesignSize), the design resolution with ShowAll,
-    // initGameConfig, then the first scene (LaunchScene). Always succeeds.
+    // initGameConfig, then the first scene (LaunchScene: the loading screen unless a test installed
+    // another). Always succeeds.
     bool applicationDidFinishLaunching() override;
 
     // Going to the background and back only stop and restart the animation loop: sound, timers,

@@ -2,13 +2,11 @@
 
 #include "AppDelegate.h"
 #include "GUI/GameStateReport.h"
-#include "GUI/ScreenFramework.h"
 #include "app/AppHooks.h"
 
 namespace marloven {
 
 std::unique_ptr<mv::Application> createGameApplication() {
-    ScreenFramework::install();
     setStateProvider(&GameStateReport::stateLine);
     setTouchTargetFilter(&GameStateReport::isTouchTarget);
     return std::make_unique<AppDelegate>();

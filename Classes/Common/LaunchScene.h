@@ -7,8 +7,8 @@ class Scene;
 }
 
 // The first scene of the game, which the launch runs once the design size and the saved defaults
-// are in place. The screen framework installs the loading screen's scene factory before the
-// application launches; without one (or when it gives null) the launch runs an empty scene and
+// are in place. The launch installs the loading screen's scene factory when none is installed (a
+// test may install its own first); when the factory gives null the launch runs an empty scene and
 // says so in the log.
 class LaunchScene {
 public:

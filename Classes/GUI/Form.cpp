@@ -1,7 +1,6 @@
 #include "GUI/Form.h"
 
 #include "GUI/GameNotifications.h"
-#include "GUI/GameScene.h"
 #include "GUI/UIManager.h"
 #include "SDK/QelSDK.h"
 #include "SoundManager/SoundIds.h"
@@ -135,5 +134,5 @@ void Form::show() {
         mv::logWarn("Form %d: no running scene to show over", static_cast<int>(getWindowID()));
         return;
     }
-    scene->addChild(this, GameScene::kPopupZOrder);
+    scene->addChild(this, kPopupZOrder);
 }

@@ -43,6 +43,9 @@ public:
     using NodeCallback = std::function<void(mv::Node*)>;
     using SubWindowCallback = std::function<void(bool)>;
 
+    // Where dialogs and popups lie, over the screens and overlays of any scene.
+    static constexpr int kPopupZOrder = 10;
+
     explicit Form(WINDOW_ID id);
     ~Form() override;
 

@@ -5,13 +5,10 @@
 
 #include "Common/GTools.h"
 #include "Common/SaveManage.h"
-#include "GUI/AlertDialog.h"
-#include "GUI/BuySuccessForm.h"
 #include "GUI/Form.h"
-
 #include "GUI/GameNotifications.h"
-#include "GUI/GameScene.h"
 #include "GUI/MiniGameLauncher.h"
+#include "GUI/PopupFactory.h"
 #include "SDK/QelSDK.h"
 #include "SoundManager/SoundManage.h"
 #include "engine/actions/Actions.h"
@@ -53,22 +50,18 @@ void Form::showRewardVideo(const std::string& placement) {
 void Form::playVideo(const std::string& placement, mv::Node*) {
     ++_iVideoPlayCount;
     mv::RefPtr<Form> self(this);
-    AlertDialog* dialog =
-        AlertDialog::createWatchVideoDialog([self, placement](AlertDialogButtonEnum button) {
-            // Only the video button accepts the offer, and only for a form still on stage.
-            if (button != AlertDialog_Video || !self->isRunning())
-                return;
-            if (QelSDK::instance()->canPlayVideo()) {
-                mv::logInfo("video is available");
-                self->showRewardVideo(placement);
-            } else {
-                mv::logInfo("video is not available");
-                if (AlertDialog* sorry = AlertDialog::createDialog(kMessageNoVideo, false, {}))
-                    sorry->show();
-            }
-        });
-    if (dialog)
-        dialog->show();
+    PopupFactory::showVideoOffer([self, placement] {
+        // The offer is accepted only for a form still on stage.
+        if (!self->isRunning())
+            return;
+        if (QelSDK::instance()->canPlayVideo()) {
+            mv::logInfo("video is available");
+            self->showRewardVideo(placement);
+        } else {
+            mv::logInfo("video is not available");
+            PopupFactory::showMessage(kMessageNoVideo);
+        }
+    });
 }
 
 void Form::watchVideoSuccess(mv::Ref*) {
@@ -111,9 +104,7 @@ void Form::offerWallReward(mv::Ref* object) {
     const int amount = boxed ? boxed->getValue() : 0;
     SaveManage::instance()->addCoins(amount);
     delayExecute(this, 0.5f, [this, amount] {
-        if (BuySuccessForm* popup = BuySuccessForm::create(
-                "imgs/common/ui_reward_0.png", mv::PictureType::File, 1.0f, [](mv::Ref*) {}, amount))
-            addChild(popup, GameScene::kPopupZOrder);
+        PopupFactory::showReward(*this, "imgs/common/ui_reward_0.png", amount, {});
     });
 }
 
@@ -154,12 +145,9 @@ void Form::playMiniGame(bool showBannerOnLeave, Callback done) {
             // The coin board is redrawn now, whatever screen the game returns to.
             mv::NotificationCenter::getInstance().postNotification(notify::kRefreshCoin);
             delayExecute(self.get(), 0.1f, [form = self.get()] {
-                auto onTap = [](mv::Ref*) {
+                PopupFactory::showReward(*form, "imgs/common/ui_reward_2.png", 0, [] {
                     mv::NotificationCenter::getInstance().postNotification(notify::kRefresh);
-                };
-                if (BuySuccessForm* popup = BuySuccessForm::create("imgs/common/ui_reward_2.png",
-                                                                   mv::PictureType::File, 1.0f, onTap, 0))
-                    form->addChild(popup, GameScene::kPopupZOrder);
+                });
             });
         }
         delayExecute(self.get(), 0.1f, done);
@@ -190,7 +178,7 @@ void Form::setFormTouchDisEnabled() {
     blocker->setContentSize(getWindowSize());
     blocker->setTouchEnabled(true);
     blocker->setSwallowTouches(true);
-    addChild(blocker, GameScene::kPopupZOrder);
+    addChild(blocker, kPopupZOrder);
 }
 
 void Form::playItemEnterAnimation(const std::string&, mv::Node* target, mv::Node* node, Callback done) {

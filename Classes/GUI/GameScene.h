@@ -1,9 +1,9 @@
 #pragma once
 
+#include "GUI/Form.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
 
-class Form;
 class NavMenuForm;
 class UIGuideForm;
 
@@ -18,7 +18,7 @@ public:
     static constexpr int kScreenZOrder = 1;
     static constexpr int kGuideZOrder = 2;
     static constexpr int kNavZOrder = 3;
-    static constexpr int kPopupZOrder = 10;
+    static constexpr int kPopupZOrder = Form::kPopupZOrder;
 
     // Auto-released; null when init fails.
     static GameScene* create();

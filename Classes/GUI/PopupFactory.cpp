@@ -1,5 +1,7 @@
 #include "GUI/PopupFactory.h"
 
+#include "GUI/AlertDialog.h"
+#include "GUI/BuySuccessForm.h"
 #include "engine/base/Log.h"
 
 void PopupFactory::showCoinShop(Form::Callback onClose, bool gamePlaying) {
@@ -18,4 +20,27 @@ void PopupFactory::showVideoGift(Form*, Form::SubWindowCallback onClose) {
     mv::logInfo("PopupFactory: VideoRewardForm is not part of the game yet; nothing opens");
     if (onClose)
         onClose(false);
+}
+
+void PopupFactory::showVideoOffer(Form::Callback onWatch) {
+    AlertDialog* dialog = AlertDialog::createWatchVideoDialog([onWatch](AlertDialogButtonEnum button) {
+        if (button == AlertDialog_Video && onWatch)
+            onWatch();
+    });
+    if (dialog)
+        dialog->show();
+}
+
+void PopupFactory::showMessage(int messageId) {
+    if (AlertDialog* dialog = AlertDialog::createDialog(messageId, false, {}))
+        dialog->show();
+}
+
+void PopupFactory::showReward(Form& owner, const std::string& picture, int amount, Form::Callback onTap) {
+    auto tapped = [onTap](mv::Ref*) {
+        if (onTap)
+            onTap();
+    };
+    if (BuySuccessForm* popup = BuySuccessForm::create(picture, mv::PictureType::File, 1.0f, tapped, amount))
+        owner.addChild(popup, Form::kPopupZOrder);
 }

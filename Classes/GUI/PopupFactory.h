@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "GUI/Form.h"
 
 // Opens the popups of other parts of the game that the screen framework itself opens (the coin
@@ -16,4 +18,15 @@ public:
     // The rewarded-video gift popup (VideoRewardForm) with the given owner; `onClose` receives
     // whether the gift was granted.
     static void showVideoGift(Form* owner, Form::SubWindowCallback onClose);
+
+    // The screen framework's own dialogs and popups, so that the base screen class builds none of
+    // its subclasses itself.
+    // The watch-video offer (AlertDialog) over the running scene; `onWatch` runs when the player
+    // takes it.
+    static void showVideoOffer(Form::Callback onWatch);
+    // A message of the message table with one OK button, over the running scene.
+    static void showMessage(int messageId);
+    // The reward popup (BuySuccessForm) over `owner` at the popup z order: `picture` (a file) and,
+    // above 0, "+amount"; `onTap` runs when the child taps it away.
+    static void showReward(Form& owner, const std::string& picture, int amount, Form::Callback onTap);
 };

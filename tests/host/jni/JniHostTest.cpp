@@ -15,14 +15,17 @@
 #include <vector>
 
 #include "Classes/SDK/QelSDKOperationTable.h"
+#include "GUI/Loading/LoadingForm.h"
 #include "SDK/QelSDK.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Integer.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
+#include "engine/director/View.h"
 #include "engine/files/FileUtils.h"
 #include "engine/notification/NotificationCenter.h"
 #include "engine/platform/HostBridge.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
 #include "host/jni/JniHost.h"
 
@@ -186,13 +189,27 @@ protected:
     std::filesystem::path m_dataDir;
 };
 
-TEST_F(JniHostTest, LoadingTheLibraryMakesTheActivityTheGamesHost) {
+TEST_F(JniHostTest, LoadingTheLibraryMakesTheActivityTheGamesHostAndItsLaunchShowsTheLoadingScreen) {
     EXPECT_EQ(mv::HostBridge::getInstance().getActivityClassName(), TEST_HOST_CLASS);
     // The initialisation entry is exported under the activity's name.
     m_env->CallStaticVoidMethod(m_host, hostMethod("callNativeInit", "()V"));
     expectNoException("nativeInit");
-    EXPECT_NE(mv::Application::getInstance(), nullptr)
-        << "the initialisation entry made no application object";
+    mv::Application* application = mv::Application::getInstance();
+    ASSERT_NE(application, nullptr) << "the initialisation entry made no application object";
+
+    // The phone's engine then makes its view and reports the launch: the game itself puts its
+    // loading screen first, with no help from the host.
+    mv::Director& director = mv::Director::getInstance();
+    director.setView(std::make_unique<mv::View>("Phone view", mv::Size{1280, 720}));
+    ASSERT_TRUE(application->applicationDidFinishLaunching());
+    director.step(1.0f / 60);
+    mv::Scene* first = director.getRunningScene();
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<LoadingForm*>(first->getChildren().front()), nullptr)
+        << "the first scene is not the loading screen's";
+    director.reset();
+    director.setView(nullptr);
 }
 
 TEST_F(JniHostTest, EveryOperationReachesTheJavaHostWithItsArgumentsAndAnswer) {
