@@ -1,0 +1,7 @@
+#include "GUI/Item/PatternWidget.h"
+
+void PatternWidget::playTriggerSpineAnimation() {
+    mv::RefPtr<PatternWidget> keep(this);
+    onItemTrigger();
+    ItemWidget::playTriggerSpineAnimation();
+}
