@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -138,6 +139,15 @@ std::string QelUtils::toStringForMinuteTime(float seconds) {
 
 std::string QelUtils::toStringForSecondTime(float seconds) {
     return twoDigits(wholeSeconds(seconds) % 3600 % 60);
+}
+
+std::string QelUtils::format(const char* format, ...) {
+    char text[256];
+    va_list arguments;
+    va_start(arguments, format);
+    const int length = std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    return length < 0 ? std::string() : std::string(text);
 }
 
 }  // namespace qel

@@ -24,6 +24,8 @@ public:
     static constexpr std::size_t kListTextLimit = 127;
 
     static std::string pointToString(const mv::Vec2& point);  // "{%f,%f}"
+    // A printf-style text, such as a numbered widget name ("Img_Dirty1_%d"); cut at 255 characters.
+    static std::string format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
     // Null gives zeros.
     static mv::Vec2 toPoint(const char* text);

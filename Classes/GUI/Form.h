@@ -140,6 +140,10 @@ public:
     static void addParticleOnWidget(const std::string& plist, mv::Node* widget);
     static void addParticleOnNode(const std::string& plist, mv::Node* node, const mv::Vec2& position, int z);
     static void hideWidgetItem(mv::Node* node);
+    // The end of a preparation task (desk, fruit, toys): the done sound and sparkle at the
+    // window's centre, and 2 s later the well-done popup, whose close hides the hints, returns to
+    // the hall and only then posts `notification`, so the hall has entered before it hears it.
+    void playTaskEndSequence(const char* notification);
     static void showWidgetItem(mv::Node* node);
     // Descendants (deep lookup) by name.
     static void showSubWidgetByName(mv::Node* root, const std::string& name);

@@ -1,6 +1,8 @@
 #include "GUI/ScreenFactory.h"
 
 #include "GUI/Form.h"
+#include "GUI/Game/Forms/CleanFruitForm.h"
+#include "GUI/Game/Forms/WashDeskForm.h"
 #include "GUI/HallStandInForm.h"
 #include "engine/base/Log.h"
 
@@ -67,9 +69,9 @@ Form* ScreenFactory::createScreen(int windowId) {
         case WINDOW_BAKE_COOKIE:
             return notBuiltYet("BakeCookieForm");
         case WINDOW_CLEAN_FRUIT:
-            return notBuiltYet("CleanFruitForm");
+            return CleanFruitForm::createInst();
         case WINDOW_WASH_DESK:
-            return notBuiltYet("WashDeskForm");
+            return WashDeskForm::createInst();
         default:
             return nullptr;
     }

@@ -132,3 +132,9 @@ TEST(QelUtilsTest, TimeStampIsFourteenDigits) {
 }
 
 }  // namespace
+
+TEST(QelUtilsFormat, NumberedNamesAndOverlongTexts) {
+    EXPECT_EQ(qel::QelUtils::format("Img_Dirty1_%d", 3), "Img_Dirty1_3");
+    EXPECT_EQ(qel::QelUtils::format("%s_%d", "Toy_Car", 0), "Toy_Car_0");
+    EXPECT_EQ(qel::QelUtils::format("%s", std::string(400, 'x').c_str()).size(), 255u);
+}
