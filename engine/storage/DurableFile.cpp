@@ -74,13 +74,36 @@ bool writeTemporary(const std::string& temporary, std::string_view data, std::st
 
 }  // namespace
 
+std::string temporaryFileOf(const std::string& path) {
+    return path + ".tmp";
+}
+
 FileReadResult readWholeFile(const std::string& path, std::string& out, std::string& error) {
     out.clear();
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // A FIFO would block the open until a writer comes, a device could read forever and a folder
+    // reads as an error only later: only a regular file is read. The check is made before the
+    // open and again on the open file, in case the path changed in between.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        // A file where one of the path's folders should be: there is no store below it.
+        if (errno == ENOENT || errno == ENOTDIR)
+            return FileReadResult::Missing;
+        error = describe("cannot look at", path, errno);
+        return FileReadResult::Failed;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        error = "\"" + path + "\" is not a regular file";
+        return FileReadResult::Failed;
+    }
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0) {
         if (errno == ENOENT)
             return FileReadResult::Missing;
         error = describe("cannot open", path, errno);
+        return FileReadResult::Failed;
+    }
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        error = "\"" + path + "\" is not a regular file";
         return FileReadResult::Failed;
     }
     char buffer[16 * 1024];
@@ -110,7 +133,7 @@ bool replaceFileDurably(const std::string& path, std::string_view data, std::str
         return false;
     }
 
-    const std::string temporary = path + ".tmp";
+    const std::string temporary = temporaryFileOf(path);
     if (!writeTemporary(temporary, data, error)) {
         ::unlink(temporary.c_str());
         return false;

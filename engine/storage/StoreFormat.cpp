@@ -7,7 +7,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace mv {
@@ -16,16 +15,83 @@ namespace {
 constexpr const char* kFormatName = "marloven-store";
 constexpr int kVersion = 1;
 
-constexpr unsigned kParseFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseNanAndInfFlag;
+// Plain number parsing and a parse that keeps its stack on the heap: the reader's full-precision
+// and NaN paths misread (or crash on) some hostile numbers, and a recursive parse of a deeply
+// nested file would exhaust the stack. The store's own NaN and infinities are read as words (see
+// quoteNonFiniteWords).
+constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag;
 
-double shortestTextAsDouble(float value) {
+constexpr std::string_view kNonFiniteWords[] = {"NaN", "Infinity", "-Infinity"};
+
+bool endsValue(char c) {
+    return c == ',' || c == '}' || c == ']' || c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+// The text with every bare NaN, Infinity and -Infinity (outside strings, standing alone as a
+// value) turned into a string, so that the plain JSON reader takes it. Anything else that starts
+// like one of them stays as it is and fails the parse.
+std::string quoteNonFiniteWords(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 16);
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            out += c;
+            if (c == '\\' && i + 1 < text.size())
+                out += text[++i];
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            out += c;
+            continue;
+        }
+        bool quoted = false;
+        for (std::string_view word : kNonFiniteWords) {
+            const size_t end = i + word.size();
+            if (text.substr(i, word.size()) == word && (end == text.size() || endsValue(text[end]))) {
+                out += '"';
+                out += word;
+                out += '"';
+                i = end - 1;
+                quoted = true;
+                break;
+            }
+        }
+        if (!quoted)
+            out += c;
+    }
+    return out;
+}
+
+// The non-finite float a word of quoteNonFiniteWords stands for; false for any other text.
+bool nonFiniteFromWord(std::string_view word, float& out) {
+    if (word == kNonFiniteWords[0])
+        out = std::numeric_limits<float>::quiet_NaN();
+    else if (word == kNonFiniteWords[1])
+        out = std::numeric_limits<float>::infinity();
+    else if (word == kNonFiniteWords[2])
+        out = -std::numeric_limits<float>::infinity();
+    else
+        return false;
+    return true;
+}
+
+// The double this file's reader makes of a float's shortest text. The reader's plain number
+// parsing is not always correctly rounded, so the text is read the way the file is read.
+double shortestTextAsStored(float value) {
     char text[64];
     const auto result = std::to_chars(text, text + sizeof text - 1, value);
     *result.ptr = '\0';
-    return std::strtod(text, nullptr);
+    rapidjson::Document number;
+    number.Parse<kParseFlags>(text);
+    return number.IsNumber() ? number.GetDouble() : std::numeric_limits<double>::quiet_NaN();
 }
 
-// The file holds a float's shortest text, which the JSON reader turns into the nearest double.
+// The file holds a float's shortest text, which the JSON reader turns into a nearby double.
 // Rounding that double to float is wrong for a few floats (the double lands next to a midpoint
 // between two floats), so the float whose own shortest text gives this very double wins.
 float floatFromStoredDouble(double stored) {
@@ -38,17 +104,14 @@ float floatFromStoredDouble(double stored) {
     const float candidates[] = {nearest, std::nextafter(nearest, -std::numeric_limits<float>::infinity()),
                                 std::nextafter(nearest, std::numeric_limits<float>::infinity())};
     for (float candidate : candidates) {
-        if (shortestTextAsDouble(candidate) == stored)
+        if (shortestTextAsStored(candidate) == stored)
             return candidate;
     }
     return nearest;
 }
 
-// True when the stored number is a float (or a NaN or infinity written as one) and not beyond
-// what a float can hold.
+// True when the stored number is not beyond what a float can hold.
 bool fitsFloat(double stored) {
-    if (!std::isfinite(stored))
-        return true;
     const double overflow = std::ldexp(2.0 - std::ldexp(1.0, -24), 127);
     return std::fabs(stored) < overflow;
 }
@@ -118,7 +181,12 @@ bool decodeEntry(const rapidjson::Value& entry, StoreValue& out) {
         const double number = v.GetDouble();
         if (!fitsFloat(number))
             return false;
-        out = std::isfinite(number) ? floatFromStoredDouble(number) : static_cast<float>(number);
+        out = floatFromStoredDouble(number);
+    } else if (typeName == "float" && v.IsString()) {
+        float nonFinite = 0;
+        if (!nonFiniteFromWord(std::string_view(v.GetString(), v.GetStringLength()), nonFinite))
+            return false;
+        out = nonFinite;
     } else if (typeName == "string" && v.IsString()) {
         out = std::string(v.GetString(), v.GetStringLength());
     } else {
@@ -150,8 +218,9 @@ std::string encodeStore(const StoreValues& values) {
 
 DecodedStore decodeStore(std::string_view text) {
     DecodedStore result;
+    const std::string readable = quoteNonFiniteWords(text);
     rapidjson::Document document;
-    document.Parse<kParseFlags>(text.data(), text.size());
+    document.Parse<kParseFlags>(readable.data(), readable.size());
     if (document.HasParseError()) {
         result.error = "not valid JSON at offset " + std::to_string(document.GetErrorOffset()) + ": " +
                        rapidjson::GetParseError_En(document.GetParseError());

@@ -1,5 +1,7 @@
 #include "engine/storage/UserDefault.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <utility>
 
@@ -43,14 +45,20 @@ struct UserDefault::Impl {
     std::string filePath;
     StoreValues values;
     bool dirty = false;
+    // False when the file must stay as it is (it could not be read, or the user made it
+    // read-only): the run keeps its values in memory and never writes or moves the file.
+    bool writable = true;
 
     void load();
+    void removeLeftoverTemporary();
+    void keepAsItIs(const char* why, const std::string& detail);
     void putAside(const std::string& why, bool keepOriginal);
     template <typename T>
     void set(std::string_view key, T value);
 };
 
 void UserDefault::Impl::load() {
+    removeLeftoverTemporary();
     std::string text;
     std::string error;
     switch (readWholeFile(filePath, text, error)) {
@@ -58,18 +66,29 @@ void UserDefault::Impl::load() {
             logInfo("UserDefault: no store at \"%s\" yet; starting empty", filePath.c_str());
             return;
         case FileReadResult::Failed:
-            putAside(error, false);
+            // Not damage: the file may be whole and only out of reach (its permissions, or a
+            // folder or device in its place), so it is neither replaced nor moved.
+            keepAsItIs("cannot be read", error);
             return;
         case FileReadResult::Read:
             break;
     }
+    struct stat status {};
+    const bool readOnly = ::stat(filePath.c_str(), &status) == 0 && (status.st_mode & S_IWUSR) == 0;
+    if (readOnly)
+        keepAsItIs("is read-only", "its owner may not write it");
     DecodedStore decoded = decodeStore(text);
+    if (!decoded.ok && !writable) {
+        logError("UserDefault: the store \"%s\" is unreadable (%s); the run starts empty", filePath.c_str(),
+                 decoded.error.c_str());
+        return;
+    }
     if (!decoded.ok) {
         putAside(text.empty() ? std::string("the file is empty") : decoded.error, false);
         return;
     }
     values = std::move(decoded.values);
-    if (!decoded.badEntries.empty()) {
+    if (!decoded.badEntries.empty() && writable) {
         for (const std::string& key : decoded.badEntries)
             logError("UserDefault: \"%s\": the entry \"%s\" is unreadable and was dropped", filePath.c_str(),
                      key.c_str());
@@ -77,6 +96,27 @@ void UserDefault::Impl::load() {
         // The next flush writes the store without them, so that they are not met at every launch.
         dirty = true;
     }
+}
+
+// A save killed between writing its temporary file and renaming it leaves the temporary file.
+void UserDefault::Impl::removeLeftoverTemporary() {
+    const std::string temporary = temporaryFileOf(filePath);
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(temporary, error)))
+        return;
+    if (fs::remove(temporary, error))
+        logInfo("UserDefault: removed \"%s\", left by a save that did not finish", temporary.c_str());
+    else
+        logWarn("UserDefault: cannot remove \"%s\", left by a save that did not finish: %s",
+                temporary.c_str(), error.message().c_str());
+}
+
+void UserDefault::Impl::keepAsItIs(const char* why, const std::string& detail) {
+    writable = false;
+    logError(
+        "UserDefault: the store \"%s\" %s (%s); it is kept as it is, and this run's changes stay in memory "
+        "and are not saved",
+        filePath.c_str(), why, detail.c_str());
 }
 
 // Keeps the bad file for whoever wants to look at it, out of the way of the next flush.
@@ -188,6 +228,8 @@ void UserDefault::deleteValueForKey(std::string_view key) {
 }
 
 bool UserDefault::flush() {
+    if (!m_impl->writable)
+        return false;  // logged once, when the store was opened
     std::error_code existsError;
     if (!m_impl->dirty && fs::exists(m_impl->filePath, existsError))
         return true;

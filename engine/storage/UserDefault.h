@@ -8,9 +8,13 @@ namespace mv {
 
 // The saved store: typed values (bool, int, float, string) by key in one file under the writable
 // folder. Setters change memory; flush() writes a new file and renames it over the old one (with
-// fsync), so a crash leaves the old store or the new one, never a broken one. A missing file starts
-// empty; an unreadable one is moved aside, logged and replaced by an empty store. Reading a key
-// stored with another type gives the caller's default. Keys are case-sensitive.
+// fsync), so a crash leaves the old store or the new one, never a broken one; the temporary file of
+// a save cut short is removed when the store is opened. A missing file starts empty; a damaged one
+// is moved aside, logged and replaced by an empty store. A file that cannot be read (its
+// permissions, or a folder, FIFO or device in its place) or that its owner made read-only is kept
+// exactly as it is: the run uses the values it could read (or none), keeps its changes in memory
+// and never writes the file (flush() answers false). Reading a key stored with another type gives
+// the caller's default. Keys are case-sensitive.
 //
 // The file is JSON (shape documented in StoreFormat.h): {"format": "marloven-store", "version": 1,
 // "values": {"<key>": {"type": "bool"|"int"|"float"|"string", "value": ...}, ...}}. A garbled file
@@ -47,7 +51,7 @@ public:
 
     // Writes the store when it changed since the last good flush (or its file is gone). False (and
     // a log line) when the file could not be written; memory keeps the values and the next flush
-    // tries again.
+    // tries again. Always false, without a log line, for a store that is kept as it is.
     bool flush();
 
     const std::string& getFilePath() const;

@@ -1,11 +1,15 @@
 #include "engine/storage/UserDefault.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <sstream>
@@ -174,6 +178,114 @@ TEST_F(UserDefaultFile, AGarbledFileIsMovedAsideAndTheStoreStartsEmpty) {
         ASSERT_TRUE(store.flush()) << c.what;
         EXPECT_EQ(UserDefault(path).getIntegerForKey("SAVE_ID_INT_COIN"), 1) << c.what;
     }
+}
+
+fs::perms permissionsOf(const std::string& path) {
+    return fs::status(path).permissions();
+}
+
+// Runs `check` (0 when it held) where the permissions of files count: as root it runs in a child
+// process that has given up root's right to read and write everything.
+int runWithoutRoot(const std::function<int()>& check) {
+    if (::geteuid() != 0)
+        return check();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(90);
+        ::_exit(check());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return 91;
+    return WEXITSTATUS(status);
+}
+
+TEST_F(UserDefaultFile, AStoreOutOfReachIsKeptAsItIsAndTheRunGoesOnInMemory) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }},
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"a device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const std::string path = folder / "UserDefault.json";
+        c.make(path);
+        const fs::file_type type = fs::symlink_status(path).type();
+        LogCapture log;
+        {
+            UserDefault store(path);
+            EXPECT_EQ(store.getIntegerForKey("SAVE_ID_INT_COIN", 7), 7) << c.what;
+            store.setIntegerForKey("SAVE_ID_INT_COIN", 40);
+            EXPECT_EQ(store.getIntegerForKey("SAVE_ID_INT_COIN"), 40)
+                << c.what << ": memory keeps the run's values";
+            EXPECT_FALSE(store.flush()) << c.what;
+        }
+        EXPECT_EQ(fs::symlink_status(path).type(), type) << c.what << ": the path is left as it was";
+        EXPECT_TRUE(filesStartingWith(folder.path(), "UserDefault.json.").empty()) << c.what;
+        EXPECT_EQ(log.count({path, "kept as it is"}), 1) << c.what;
+    }
+}
+
+TEST_F(UserDefaultFile, AStoreItsPermissionsHideIsNeverOverwrittenNorPutAside) {
+    fs::permissions(m_temp.path(), fs::perms::all);  // the folder itself stays open to the run
+    const std::string contents = R"({"format": "marloven-store", "version": 1, "values": {
+        "SAVE_ID_INT_COIN": {"type": "int", "value": 250}}})";
+    const std::string path = m_temp.write("UserDefault.json", contents);
+    fs::permissions(path, fs::perms::none);
+    const int failed = runWithoutRoot([&] {
+        LogCapture log;
+        UserDefault store(path);
+        if (store.getIntegerForKey("SAVE_ID_INT_COIN", 3) != 3)
+            return 1;
+        store.setIntegerForKey("SAVE_ID_INT_COIN", 9);
+        if (store.flush() || store.getIntegerForKey("SAVE_ID_INT_COIN") != 9)
+            return 2;
+        return log.count({path, "cannot be read", "kept as it is"}) == 1 ? 0 : 3;
+    });
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(permissionsOf(path), fs::perms::none);
+    fs::permissions(path, fs::perms::owner_read);
+    EXPECT_EQ(readText(path), contents);
+    EXPECT_TRUE(filesStartingWith(m_temp.path(), "UserDefault.json.").empty());
+}
+
+TEST_F(UserDefaultFile, AReadOnlyStoreIsReadAndStaysReadOnly) {
+    const std::string contents = R"({"format": "marloven-store", "version": 1, "values": {
+        "SAVE_ID_INT_COIN": {"type": "int", "value": 250}}})";
+    const std::string path = m_temp.write("UserDefault.json", contents);
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(path, readOnly);
+    LogCapture log;
+    {
+        UserDefault store(path);
+        EXPECT_EQ(store.getIntegerForKey("SAVE_ID_INT_COIN"), 250);
+        store.setIntegerForKey("SAVE_ID_INT_COIN", 260);
+        EXPECT_FALSE(store.flush());
+    }
+    EXPECT_EQ(log.count({path, "read-only", "kept as it is"}), 1);
+    EXPECT_EQ(permissionsOf(path), readOnly);
+    EXPECT_EQ(readText(path), contents);
+    EXPECT_TRUE(filesStartingWith(m_temp.path(), "UserDefault.json.").empty());
+}
+
+TEST_F(UserDefaultFile, TheTemporaryFileOfASaveCutShortIsRemovedAtTheNextLaunch) {
+    {
+        UserDefault store(storePath());
+        store.setIntegerForKey("SAVE_ID_INT_COIN", 12);
+        ASSERT_TRUE(store.flush());
+    }
+    m_temp.write("UserDefault.json.tmp", "{\"format\": \"marloven-st");
+    LogCapture log;
+    UserDefault store(storePath());
+    EXPECT_EQ(store.getIntegerForKey("SAVE_ID_INT_COIN"), 12);
+    EXPECT_FALSE(fs::exists(storePath() + ".tmp"));
+    EXPECT_EQ(log.count({"removed", ".tmp"}), 1);
 }
 
 TEST_F(UserDefaultFile, ABadEntryIsDroppedButTheGoodValuesStay) {
