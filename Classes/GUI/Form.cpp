@@ -85,14 +85,13 @@ void Form::onEnter() {
         addUnlockTipsListenter();
         refreshTips(nullptr);
     }
+    if (m_buildFailed)
+        stepAsideWhenBroken();
 }
 
 void Form::onExit() {
     mv::Layer::onExit();
-    if (m_backKeyListener) {
-        mv::Director::getInstance().getEventDispatcher().removeEventListener(m_backKeyListener.get());
-        m_backKeyListener.reset();
-    }
+    stopTakingTheBackKey();
     if (m_tipsListening)
         removeUnlockTipsListenter();
 }
@@ -128,7 +127,34 @@ void Form::closeForm(mv::Ref*) {}
 
 void Form::refreshTips(mv::Ref*) {}
 
+void Form::stopTakingTheBackKey() {
+    if (m_backKeyListener) {
+        mv::Director::getInstance().getEventDispatcher().removeEventListener(m_backKeyListener.get());
+        m_backKeyListener.reset();
+    }
+}
+
+bool Form::isPopup() const {
+    return getLocalZOrder() == GameScene::kPopupZOrder || dynamic_cast<const Form*>(getParent()) != nullptr;
+}
+
+void Form::stepAsideWhenBroken() {
+    if (m_steppingAside || !getParent() || !isPopup())
+        return;
+    m_steppingAside = true;
+    mv::logError("%s cannot build itself; it is not shown and the screen below goes on", ownerName().c_str());
+    setVisible(false);
+    m_backKeyEnabled = false;
+    stopTakingTheBackKey();
+    // It may be inside its own onEnter, within its parent's addChild: it leaves at the next frame.
+    delayExecute(this, 0, [this] { removeFromParent(); });
+}
+
 void Form::show() {
+    if (m_buildFailed) {
+        mv::logError("%s cannot build itself; it is not shown", ownerName().c_str());
+        return;
+    }
     mv::Scene* scene = mv::Director::getInstance().getRunningScene();
     if (!scene) {
         mv::logWarn("Form %d: no running scene to show over", static_cast<int>(getWindowID()));

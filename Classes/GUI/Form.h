@@ -37,6 +37,12 @@ enum FORM_SHOW_SPEED : int {
 //
 // Timed work (delayExecute and the animations below) runs as actions on a node, so it dies with
 // the node: nothing of a removed screen runs later.
+//
+// A form that cannot build itself (a layout it loads with loadLayout is missing or broken) is not
+// shown, whenever it builds: show() does not add it, and a popup (a form at the popup z order, or
+// the child of another form) already on stage hides at once, stops taking the back key and leaves
+// its parent at the next frame, so the screen below goes on working. Each such failure is logged.
+// A screen keeps its place: its scene has nothing else to show.
 class Form : public mv::Layer {
 public:
     using Callback = std::function<void()>;
@@ -60,8 +66,10 @@ public:
     virtual bool getIsFinishOperation() const { return m_isFinishOperation; }
     virtual void setIsFinishOperation(bool finished) { m_isFinishOperation = finished; }
     virtual mv::Node* getPictureRender() { return nullptr; }
-    // The host's offer-wall reward (the payload is an mv::Integer amount); reached only through
-    // addOfferWallListener.
+    // The host's offer-wall reward (the payload is an mv::Integer amount), reached through
+    // addOfferWallListener, which the screens that open the offer wall call while on stage: a
+    // positive amount is added to the coins and shown in an obtained popup; 0 or less credits
+    // nothing.
     virtual void offerWallReward(mv::Ref* object);
     // The host reports a watched rewarded video (see showRewardVideo for who is paid).
     virtual void watchVideoSuccess(mv::Ref* object);
@@ -154,8 +162,12 @@ public:
     static mv::Widget* getChildWidgetByName(mv::Node* root, const std::string& name);
 
     // ---- building from layout files
-    // The layout's root node (auto-released), or null with a log line naming this form.
-    mv::Node* loadLayout(const std::string& file) const;
+    // The layout's root node (auto-released), or null with a log line naming this form; the form
+    // then cannot build itself (see the rule above).
+    mv::Node* loadLayout(const std::string& file);
+    // The same for a layout the form does well without (an effect): a failure only logs.
+    mv::Node* loadOptionalLayout(const std::string& file) const;
+    bool cannotBuildItself() const { return m_buildFailed; }
     // The node of that name and type at or below `root` (depth-first), or null with a log line
     // naming this form and the missing widget.
     template <typename T = mv::Widget>
@@ -215,6 +227,11 @@ protected:
     void setBackKeyEnabled(bool enabled) { m_backKeyEnabled = enabled; }
 
 private:
+    void stopTakingTheBackKey();
+    // A popup that cannot build itself leaves the stage (see the rule above).
+    void stepAsideWhenBroken();
+    bool isPopup() const;
+
     mv::RefPtr<mv::EventListenerKeyboard> m_backKeyListener;
     Form* m_ownerForm = nullptr;
     bool m_isFinishOperation = false;
@@ -226,5 +243,7 @@ private:
     bool m_backKeyEnabled = true;
     bool m_tipsListening = false;
     bool m_closing = false;
+    bool m_buildFailed = false;
+    bool m_steppingAside = false;
     SubWindowCallback m_subWindowCallback;
 };

@@ -3,10 +3,23 @@
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 
-mv::Node* Form::loadLayout(const std::string& file) const {
+mv::Node* Form::loadLayout(const std::string& file) {
+    mv::Node* root = mv::LayoutReader::createNode(file);
+    if (root)
+        return root;
+    mv::logError("%s: the layout %s could not be loaded; the form cannot build itself", ownerName().c_str(),
+                 file.c_str());
+    m_buildFailed = true;
+    if (isRunning())
+        stepAsideWhenBroken();
+    return nullptr;
+}
+
+mv::Node* Form::loadOptionalLayout(const std::string& file) const {
     mv::Node* root = mv::LayoutReader::createNode(file);
     if (!root)
-        mv::logError("%s: the layout %s could not be loaded", ownerName().c_str(), file.c_str());
+        mv::logWarn("%s: the layout %s could not be loaded; the form goes on without it", ownerName().c_str(),
+                    file.c_str());
     return root;
 }
 

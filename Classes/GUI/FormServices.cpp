@@ -102,7 +102,13 @@ void Form::removeOfferWallListener() {
 void Form::offerWallReward(mv::Ref* object) {
     const auto* boxed = dynamic_cast<const mv::Integer*>(object);
     const int amount = boxed ? boxed->getValue() : 0;
+    // The host's note allows 0 and negative amounts: an offer never takes coins away.
+    if (amount <= 0) {
+        mv::logInfo("%s: an offer-wall reward of %d coins; nothing is credited", ownerName().c_str(), amount);
+        return;
+    }
     SaveManage::instance()->addCoins(amount);
+    mv::NotificationCenter::getInstance().postNotification(notify::kRefreshCoin);
     delayExecute(this, 0.5f, [this, amount] {
         PopupFactory::showReward(*this, "imgs/common/ui_reward_0.png", amount, {});
     });

@@ -99,7 +99,14 @@ bool NavMenuForm::init() {
 
 void NavMenuForm::onEnter() {
     Form::onEnter();
+    // The hall menu opens the offer wall: its rewards are paid while the overlay is on stage.
+    addOfferWallListener();
     refresh(nullptr);
+}
+
+void NavMenuForm::onExit() {
+    removeOfferWallListener();
+    Form::onExit();
 }
 
 void NavMenuForm::createUI() {

@@ -29,6 +29,7 @@ public:
     ~NavMenuForm() override;
     bool init() override;
     void onEnter() override;
+    void onExit() override;
     // Redraws the coin and day labels.
     void refresh(mv::Ref* sender) override;
 

@@ -67,6 +67,16 @@ bool HomeForm::init() {
     return true;
 }
 
+void HomeForm::onEnter() {
+    Form::onEnter();
+    addOfferWallListener();
+}
+
+void HomeForm::onExit() {
+    removeOfferWallListener();
+    Form::onExit();
+}
+
 void HomeForm::createUI() {
     SoundManage::instance()->playMusic(RES_SOUND_MUSIC_HOME);
     if (mv::LayerColor* sky = mv::LayerColor::create(kSkyColor))
@@ -161,7 +171,7 @@ void HomeForm::bindSideButtons() {
 void HomeForm::addCircleEffect(mv::Node* image) {
     if (!image)
         return;
-    mv::Node* effect = loadLayout("ui/Effect_CircleParticle.csb");
+    mv::Node* effect = loadOptionalLayout("ui/Effect_CircleParticle.csb");
     if (!effect)
         return;
     const mv::Size& size = image->getContentSize();

@@ -21,6 +21,9 @@ public:
 
     ~HomeForm() override;
     bool init() override;
+    // The home screen opens the offer wall: its rewards are paid while the screen is on stage.
+    void onEnter() override;
+    void onExit() override;
 
     void onClickSoundOnCallback(mv::Ref* sender, mv::TouchEventType type);
     void onClickSoundOffCallback(mv::Ref* sender, mv::TouchEventType type);
