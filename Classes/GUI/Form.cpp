@@ -135,7 +135,7 @@ void Form::stopTakingTheBackKey() {
 }
 
 bool Form::isPopup() const {
-    return getLocalZOrder() == GameScene::kPopupZOrder || dynamic_cast<const Form*>(getParent()) != nullptr;
+    return getLocalZOrder() == kPopupZOrder || dynamic_cast<const Form*>(getParent()) != nullptr;
 }
 
 void Form::stepAsideWhenBroken() {
