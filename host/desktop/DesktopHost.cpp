@@ -167,18 +167,20 @@ Rect DesktopHost::advertRect(std::span<const HostArgument> pixels, const Rect& f
         const int* given = index < pixels.size() ? std::get_if<int>(&pixels[index]) : nullptr;
         return given && *given != -1 ? static_cast<float>(*given) : fraction * extent;
     };
+    // The game counts pixel rows from the bottom of the frame, as its design space does; the
+    // view counts them from the top.
     float x = std::clamp(value(0, fallback.origin.x, frame.width), 0.0f, frame.width);
-    float y = std::clamp(value(1, fallback.origin.y, frame.height), 0.0f, frame.height);
+    float bottom = std::clamp(value(1, fallback.origin.y, frame.height), 0.0f, frame.height);
     float right = std::clamp(x + value(2, fallback.size.width, frame.width), x, frame.width);
-    float bottom = std::clamp(y + value(3, fallback.size.height, frame.height), y, frame.height);
-    Vec2 topLeft{x, y};
-    Vec2 bottomRight{right, bottom};
+    float top = std::clamp(bottom + value(3, fallback.size.height, frame.height), bottom, frame.height);
+    Vec2 topLeft{x, frame.height - top};
+    Vec2 bottomRight{right, frame.height - bottom};
     if (view) {
         topLeft = view->viewToDesign(topLeft);
         bottomRight = view->viewToDesign(bottomRight);
     } else {
-        topLeft.y = frame.height - topLeft.y;
-        bottomRight.y = frame.height - bottomRight.y;
+        topLeft.y = top;
+        bottomRight.y = bottom;
     }
     return Rect{std::min(topLeft.x, bottomRight.x), std::min(topLeft.y, bottomRight.y),
                 std::abs(bottomRight.x - topLeft.x), std::abs(bottomRight.y - topLeft.y)};
@@ -230,7 +232,7 @@ void DesktopHost::defineMethods() {
             showNativeAdvert(advertRect({}, Rect{0.2f, 0.25f, 0.6f, 0.5f}), "ADVERT - native (placeholder)");
         }));
     define("showNativeAdForLoading", "()V", advert("native", [this] {
-               showNativeAdvert(advertRect({}, Rect{0.1f, 0.62f, 0.8f, 0.33f}),
+               showNativeAdvert(advertRect({}, Rect{0.1f, 0.05f, 0.8f, 0.33f}),
                                 "ADVERT - native, loading layout (placeholder)");
            }));
     define("showNativeAdWithRect", "(IIIII)V", [this, ads](std::span<const HostArgument> arguments) {

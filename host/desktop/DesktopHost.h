@@ -58,8 +58,9 @@ private:
     void define(const char* name, const char* signature, Handler handler);
     void hookIntoDirector();
     void unhook();
-    // An advert rectangle from the game (device pixels, origin top left, -1 left to the host) in
-    // design units; the -1 values take those of `fallback` (fractions of the frame).
+    // An advert rectangle from the game (device pixels, origin bottom left as in the game's design
+    // space, -1 left to the host) in design units; the -1 values take those of `fallback`
+    // (fractions of the frame, origin bottom left too).
     Rect advertRect(std::span<const HostArgument> pixels, const Rect& fallback) const;
     void showNativeAdvert(const Rect& rect, std::string title);
 

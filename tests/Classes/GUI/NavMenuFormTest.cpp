@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include "Classes/GUI/support/ScreenTest.h"
 #include "Classes/Json/support/LogCapture.h"
@@ -319,5 +320,37 @@ TEST_F(NavMenuNarrowScreenTest, TheMenuFoldsBackToTheAdjustedButtonPlaces) {
         EXPECT_EQ(item(name)->getPosition(), open) << name;
     EXPECT_EQ(item("Btn_More")->getPosition(), more);
 }
+
+// The advert panel's icons stay clear of the host's banner along the bottom (64 design units on the
+// desktop host) and inside the screen, in both of its places, on every aspect ratio.
+class NavMenuAdPanelTest : public NavMenuFormTest, public ::testing::WithParamInterface<mv::Size> {
+protected:
+    NavMenuAdPanelTest() : NavMenuFormTest(GetParam()) {}
+};
+
+TEST_P(NavMenuAdPanelTest, ThePanelLiesAboveTheBannerAndInsideTheScreen) {
+    constexpr float kBannerHeight = 64;
+    const mv::Size window = mv::Director::getInstance().getWinSize();
+    for (int mode : {0, 1}) {
+        nav().showAdPanelWith(mode);
+        auto* panel = dynamic_cast<mv::Widget*>(item("Panel_AdLayout"));
+        ASSERT_NE(panel, nullptr);
+        const mv::Vec2 lowerLeft = panel->convertToWorldSpace({0, 0});
+        const mv::Vec2 upperRight =
+            panel->convertToWorldSpace({panel->getContentSize().width, panel->getContentSize().height});
+        EXPECT_GE(lowerLeft.y, kBannerHeight) << "mode " << mode;
+        EXPECT_GE(lowerLeft.x, 0) << "mode " << mode;
+        EXPECT_LE(upperRight.x, window.width) << "mode " << mode;
+        EXPECT_LE(upperRight.y, window.height) << "mode " << mode;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, NavMenuAdPanelTest,
+                         ::testing::Values(mv::Size{960, 640}, mv::Size{1136, 640}, mv::Size{2400, 1080},
+                                           mv::Size{1024, 768}, mv::Size{1536, 2048}),
+                         [](const ::testing::TestParamInfo<mv::Size>& frame) {
+                             return std::to_string(static_cast<int>(frame.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(frame.param.height));
+                         });
 
 }  // namespace

@@ -203,21 +203,27 @@ TEST_F(DesktopHostTest, TheOverlayFollowsTheRunningSceneWhileSomethingIsShown) {
 }
 
 TEST_F(DesktopHostTest, AdvertRectanglesInDevicePixelsLandWhereTheGameAsked) {
-    // A 1920 x 1080 frame shown at 1920 x 1080 design units: one pixel per unit, y flipped.
+    // A 1920 x 1080 frame shown at 1920 x 1080 design units: one pixel per unit. The game counts
+    // pixel rows from the bottom, as its design space does.
     DesktopHost& host = start({}, {1920, 1080});
-    sdk().showNativeAdWithRect(-1, 540, -1, 540, 0);  // the lower half, its width left to the host
+    sdk().showNativeAdWithRect(-1, 0, -1, 540, 0);  // the lower half, its width left to the host
     const auto& native = host.getScreen().getNative();
     ASSERT_TRUE(native);
     EXPECT_FLOAT_EQ(native->rect.origin.y, 0);
     EXPECT_FLOAT_EQ(native->rect.size.height, 540);
     EXPECT_GT(native->rect.size.width, 0);
     EXPECT_LE(native->rect.getMaxX(), 1920);
-    sdk().showOptAD(100, 0, 300, 250);  // top left
+    sdk().showNativeAdWithRect(-1, 540, -1, 540, 0);  // the upper half
+    EXPECT_FLOAT_EQ(host.getScreen().getNative()->rect.origin.y, 540);
+    EXPECT_FLOAT_EQ(host.getScreen().getNative()->rect.getMaxY(), 1080);
+    sdk().showOptAD(100, 0, 300, 250);  // bottom left
     const auto& optional = host.getScreen().getOptional();
     ASSERT_TRUE(optional);
-    EXPECT_EQ(optional->rect, (mv::Rect{100, 830, 300, 250}));
+    EXPECT_EQ(optional->rect, (mv::Rect{100, 0, 300, 250}));
+    sdk().showOptAD(100, 830, 300, 250);  // top left
+    EXPECT_EQ(host.getScreen().getOptional()->rect, (mv::Rect{100, 830, 300, 250}));
     sdk().showOptAD(1800, 1000, 500, 500);  // reaching past the frame: kept inside it
-    EXPECT_EQ(host.getScreen().getOptional()->rect, (mv::Rect{1800, 0, 120, 80}));
+    EXPECT_EQ(host.getScreen().getOptional()->rect, (mv::Rect{1800, 1000, 120, 80}));
 }
 
 TEST_F(DesktopHostTest, CountedEventsGoToTheAnalyticsLogInTheDataFolder) {
