@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "engine/director/View.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Widget.h"
 
 namespace marloven {
 namespace {
@@ -73,6 +75,43 @@ bool ScriptRunner::load(std::string_view text, std::string_view name, std::strin
             m_commands.clear();
             return false;
         };
+        if (words[0] == "stroke" || words[0] == "drag-widget" || words[0] == "widgets") {
+            Command command{Kind::Widgets, lineNumber, {}, {}, {}};
+            float number = 0;
+            if (words[0] == "widgets") {
+                if (words.size() != 1)
+                    return fail("'widgets' takes no arguments, got " + std::to_string(words.size() - 1));
+            } else if (words[0] == "stroke") {
+                command.kind = Kind::Stroke;
+                if (words.size() < 4 || words.size() % 2 != 0)
+                    return fail("'stroke' takes SECONDS and one or more points X Y");
+                for (size_t i = 1; i < words.size(); ++i) {
+                    if (!parseNumber(words[i], number))
+                        return fail("'" + words[i] + "' is not a number");
+                    command.numbers.push_back(number);
+                }
+            } else {
+                command.kind = Kind::DragWidget;
+                if (words.size() != 4 && words.size() != 5)
+                    return fail("'drag-widget' takes NAME X Y SECONDS or NAME TARGET SECONDS");
+                command.text = words[1];
+                size_t first = 2;
+                if (words.size() == 4) {
+                    command.target = words[2];
+                    first = 3;
+                }
+                for (size_t i = first; i < words.size(); ++i) {
+                    if (!parseNumber(words[i], number))
+                        return fail("'" + words[i] + "' is not a number");
+                    command.numbers.push_back(number);
+                }
+            }
+            if (!command.numbers.empty() &&
+                (command.kind == Kind::Stroke ? command.numbers.front() : command.numbers.back()) < 0)
+                return fail("a time cannot be negative");
+            m_commands.push_back(std::move(command));
+            continue;
+        }
         struct Form {
             const char* word;
             Kind kind;
@@ -97,7 +136,7 @@ bool ScriptRunner::load(std::string_view text, std::string_view name, std::strin
             return fail("'" + words[0] + "' takes " + std::to_string(expected) + " argument" +
                         (expected == 1 ? "" : "s") + ", got " + std::to_string(words.size() - 1));
         }
-        Command command{form->kind, lineNumber, {}, {}};
+        Command command{form->kind, lineNumber, std::vector<float>(form->numbers), {}, {}};
         for (size_t i = 0; i < form->numbers; ++i) {
             if (!parseNumber(words[1 + i], command.numbers[i]))
                 return fail("'" + words[1 + i] + "' is not a number");
@@ -139,6 +178,78 @@ mv::Node* ScriptRunner::findWidget(const std::string& name) const {
     return nullptr;
 }
 
+bool ScriptRunner::isTouchableWidget(const mv::Node& node) const {
+    const auto* widget = dynamic_cast<const mv::Widget*>(&node);
+    if (!widget || !widget->isVisibleInTree())
+        return false;
+    return m_hooks.isTouchTarget ? m_hooks.isTouchTarget(node) : widget->isTouchEnabled();
+}
+
+mv::Vec2 ScriptRunner::centreOf(const mv::Node& node) const {
+    mv::Size size = node.getContentSize();
+    return node.convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+void ScriptRunner::printWidgets() {
+    mv::Scene* scene = mv::Director::getInstance().getRunningScene();
+    if (!scene)
+        return;
+    std::vector<mv::Node*> drawn;
+    scene->collectInDrawOrder(drawn, true);
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+        const mv::Node& node = **it;
+        if (!isTouchableWidget(node))
+            continue;
+        // The size on screen: the box around the widget's corners in design units.
+        mv::Size size = node.getContentSize();
+        mv::Vec2 corners[] = {node.convertToWorldSpace({0, 0}), node.convertToWorldSpace({size.width, 0}),
+                              node.convertToWorldSpace({0, size.height}),
+                              node.convertToWorldSpace({size.width, size.height})};
+        float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+        for (const mv::Vec2& c : corners) {
+            minX = std::min(minX, c.x);
+            maxX = std::max(maxX, c.x);
+            minY = std::min(minY, c.y);
+            maxY = std::max(maxY, c.y);
+        }
+        mv::Vec2 centre = centreOf(node);
+        m_out << "widget " << (node.getName().empty() ? "-" : node.getName()) << " " << std::lround(centre.x)
+              << " " << std::lround(centre.y) << " " << std::lround(maxX - minX) << " "
+              << std::lround(maxY - minY) << std::endl;
+    }
+}
+
+void ScriptRunner::startPath(float seconds, float dt) {
+    m_from = m_path.front();
+    m_to = m_path.back();
+    touch(0, m_from);
+    m_framesTotal = std::max(1, framesFor(seconds, dt));
+    m_framesLeft = m_framesTotal;
+}
+
+mv::Vec2 ScriptRunner::pointAlongPath(float fraction) const {
+    float total = 0;
+    for (size_t i = 1; i < m_path.size(); ++i)
+        total += m_path[i - 1].distance(m_path[i]);
+    if (total <= 0)
+        return m_path.back();
+    float wanted = std::clamp(fraction, 0.0f, 1.0f) * total;
+    for (size_t i = 1; i < m_path.size(); ++i) {
+        float piece = m_path[i - 1].distance(m_path[i]);
+        if (wanted <= piece && piece > 0)
+            return mv::Vec2::lerp(m_path[i - 1], m_path[i], wanted / piece);
+        wanted -= piece;
+    }
+    return m_path.back();
+}
+
+bool ScriptRunner::failMissing(const Command& c, const char* word, const std::string& name) {
+    ++m_failures;
+    m_err << m_name << ":" << c.line << ": " << word << ": no visible, touch-enabled widget named '" << name
+          << "'" << std::endl;
+    return true;
+}
+
 bool ScriptRunner::startCommand(const Command& c, float dt) {
     switch (c.kind) {
         case Kind::Wait:
@@ -153,23 +264,41 @@ bool ScriptRunner::startCommand(const Command& c, float dt) {
             m_active = &c;
             return false;
         case Kind::Drag:
-            m_from = {c.numbers[0], c.numbers[1]};
-            m_to = {c.numbers[2], c.numbers[3]};
-            touch(0, m_from);
-            m_framesTotal = std::max(1, framesFor(c.numbers[4], dt));
-            m_framesLeft = m_framesTotal;
+            m_path = {{c.numbers[0], c.numbers[1]}, {c.numbers[2], c.numbers[3]}};
+            startPath(c.numbers[4], dt);
             m_active = &c;
             return false;
+        case Kind::Stroke:
+            m_path.clear();
+            for (size_t i = 1; i + 1 < c.numbers.size(); i += 2)
+                m_path.push_back({c.numbers[i], c.numbers[i + 1]});
+            startPath(c.numbers[0], dt);
+            m_active = &c;
+            return false;
+        case Kind::DragWidget: {
+            mv::Node* widget = findWidget(c.text);
+            if (!widget)
+                return failMissing(c, "drag-widget", c.text);
+            mv::Vec2 end{c.numbers.size() == 3 ? c.numbers[0] : 0, c.numbers.size() == 3 ? c.numbers[1] : 0};
+            if (!c.target.empty()) {
+                mv::Node* target = findWidget(c.target);
+                if (!target)
+                    return failMissing(c, "drag-widget", c.target);
+                end = centreOf(*target);
+            }
+            m_path = {centreOf(*widget), end};
+            startPath(c.numbers.back(), dt);
+            m_active = &c;
+            return false;
+        }
+        case Kind::Widgets:
+            printWidgets();
+            return true;
         case Kind::TapWidget: {
             mv::Node* widget = findWidget(c.text);
-            if (!widget) {
-                ++m_failures;
-                m_err << m_name << ":" << c.line << ": tap-widget: no visible, touch-enabled widget named '"
-                      << c.text << "'" << std::endl;
-                return true;
-            }
-            mv::Size size = widget->getContentSize();
-            m_from = m_to = widget->convertToWorldSpace({size.width / 2, size.height / 2});
+            if (!widget)
+                return failMissing(c, "tap-widget", c.text);
+            m_from = m_to = centreOf(*widget);
             touch(0, m_from);
             m_framesLeft = 1;
             m_framesTotal = 0;
@@ -199,9 +328,10 @@ bool ScriptRunner::startCommand(const Command& c, float dt) {
 
 bool ScriptRunner::continueCommand(float) {
     const Command& c = *m_active;
-    if (c.kind == Kind::Drag && m_framesLeft > 0) {
+    bool moving = c.kind == Kind::Drag || c.kind == Kind::Stroke || c.kind == Kind::DragWidget;
+    if (moving && m_framesLeft > 0) {
         int done = m_framesTotal - m_framesLeft + 1;
-        touch(1, mv::Vec2::lerp(m_from, m_to, static_cast<float>(done) / static_cast<float>(m_framesTotal)));
+        touch(1, pointAlongPath(static_cast<float>(done) / static_cast<float>(m_framesTotal)));
         --m_framesLeft;
         return false;
     }

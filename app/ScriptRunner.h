@@ -19,8 +19,14 @@ namespace marloven {
 // drag) spread over the frames that follow, the others run at once. Points are design units
 // (origin bottom left); input reaches the engine the way the window delivers it (view pixels).
 //
-//   wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 SECONDS | tap-widget NAME | back |
-//   screenshot PATH | state | quit          ('#' starts a comment; blank lines are skipped)
+//   wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 SECONDS | stroke SECONDS X1 Y1 X2 Y2 ... |
+//   tap-widget NAME | drag-widget NAME X Y SECONDS | drag-widget NAME TARGET SECONDS | widgets |
+//   back | screenshot PATH | state | quit   ('#' starts a comment; blank lines are skipped)
+//
+// A drag or stroke puts the finger down on its first point, moves it once a frame along the
+// polyline at an even speed so that it reaches the last point after SECONDS, and lifts it there one
+// frame later. A widget is found by name as the top-most visible, touch-enabled one, and touched at
+// its centre; `widgets` prints one line "widget NAME X Y W H" per such widget, top-most first.
 class ScriptRunner {
 public:
     struct Hooks {
@@ -43,16 +49,29 @@ public:
 
     Status beforeFrame(float dt);
     bool isDone() const { return m_status != Status::Running; }
-    // tap-widget lines that found no widget (each printed an error line).
+    // tap-widget and drag-widget lines that found no widget (each printed an error line).
     int failures() const { return m_failures; }
 
 private:
-    enum class Kind { Wait, Tap, Drag, TapWidget, Back, Screenshot, State, Quit };
+    enum class Kind {
+        Wait,
+        Tap,
+        Drag,
+        Stroke,
+        TapWidget,
+        DragWidget,
+        Widgets,
+        Back,
+        Screenshot,
+        State,
+        Quit
+    };
     struct Command {
         Kind kind;
         int line;
-        float numbers[5] = {};
+        std::vector<float> numbers;
         std::string text;
+        std::string target;  // drag-widget to another widget
     };
 
     // Runs the command at m_next; true when it finished within this frame.
@@ -60,6 +79,13 @@ private:
     bool continueCommand(float dt);
     void touch(int phase, mv::Vec2 designPoint);
     mv::Node* findWidget(const std::string& name) const;
+    mv::Vec2 centreOf(const mv::Node& node) const;
+    bool isTouchableWidget(const mv::Node& node) const;
+    void printWidgets();
+    // Starts the finger along m_path over `seconds`.
+    void startPath(float seconds, float dt);
+    mv::Vec2 pointAlongPath(float fraction) const;
+    bool failMissing(const Command& command, const char* word, const std::string& name);
 
     Hooks m_hooks;
     std::ostream& m_out;
@@ -75,6 +101,7 @@ private:
     int m_framesLeft = 0;
     int m_framesTotal = 0;
     mv::Vec2 m_from, m_to;
+    std::vector<mv::Vec2> m_path;  // of the drag or stroke in progress
 };
 
 }  // namespace marloven

@@ -135,6 +135,55 @@ TEST_F(ScriptRunnerTest, TheTouchFilterDecidesWhatCountsAsAWidget) {
     EXPECT_EQ(log.str(), "began(55,55)@0 ");
 }
 
+TEST_F(ScriptRunnerTest, AStrokeMovesAlongItsPolylineAtAnEvenSpeed) {
+    // 60 units in 3 frames: 20 a frame, turning the corner at (30, 0).
+    EXPECT_EQ(run("stroke 0.05 0 0 30 0 30 30\n"), ScriptRunner::Status::Finished);
+    EXPECT_EQ(log.str(), "began(0,0)@0 moved(20,0)@1 moved(30,10)@2 moved(30,30)@3 ended(30,30)@4 ");
+}
+
+// Widgets A (40 x 20 at (100, 100)), B (20 x 20 at (300, 200), scaled 2 about its centre, over A),
+// and two that are not listed: one hidden, one whose touch is off.
+class ScriptWidgetsTest : public ScriptRunnerTest {
+protected:
+    ScriptWidgetsTest() {
+        add("A", {100, 100}, {40, 20}, 1)->setAnchorPoint({0, 0});
+        mv::Widget* b = add("B", {310, 210}, {20, 20}, 2);
+        b->setAnchorPoint({0.5f, 0.5f});
+        b->setScale(2);
+        add("Hidden", {0, 0}, {10, 10}, 3)->setVisible(false);
+        add("Off", {0, 0}, {10, 10}, 3)->setTouchEnabled(false);
+    }
+    mv::Widget* add(const char* name, mv::Vec2 at, mv::Size size, int z) {
+        mv::Widget* widget = mv::Widget::create();
+        widget->setName(name);
+        widget->setContentSize(size);
+        widget->setPosition(at);
+        widget->setTouchEnabled(true);
+        scene->addChild(widget, z);
+        return widget;
+    }
+};
+
+TEST_F(ScriptWidgetsTest, DragWidgetPressesAtItsCentreAndDragsToAPointOrAnotherWidget) {
+    EXPECT_EQ(run("drag-widget A 200 150 0.0334\ndrag-widget A B 0.0167\ndrag-widget Missing B 1\n"),
+              ScriptRunner::Status::Finished);
+    EXPECT_EQ(log.str(),
+              "began(120,110)@0 moved(160,130)@1 moved(200,150)@2 ended(200,150)@3 "
+              "began(120,110)@3 moved(310,210)@4 ended(310,210)@5 ");
+    EXPECT_EQ(err.str(), "test.txt:3: drag-widget: no visible, touch-enabled widget named 'Missing'\n");
+    EXPECT_EQ(runner.failures(), 1);
+}
+
+TEST_F(ScriptWidgetsTest, WidgetsListsTheTouchableOnesTopMostFirstWithTheirCentreAndSizeOnScreen) {
+    ScriptRunner::Hooks h = hooks();
+    h.isTouchTarget = countsAsTouchTarget;
+    ScriptRunner listing(h, out, err);
+    std::string error;
+    ASSERT_TRUE(listing.load("widgets\n", "w", error));
+    listing.beforeFrame(kDt);
+    EXPECT_EQ(out.str(), "widget B 310 210 40 40\nwidget A 120 110 40 20\n");
+}
+
 TEST(ScriptRunnerErrors, ABadLineStopsTheRunWithItsNumber) {
     struct Case {
         const char* script;
@@ -149,6 +198,14 @@ TEST(ScriptRunnerErrors, ABadLineStopsTheRunWithItsNumber) {
         {"tap-widget\n", "s.txt:1: 'tap-widget' takes 1 argument, got 0"},
         {"quit now\n", "s.txt:1: 'quit' takes 0 arguments, got 1"},
         {"wait nan\n", "s.txt:1: 'nan' is not a number"},
+        {"stroke 1 2\n", "s.txt:1: 'stroke' takes SECONDS and one or more points X Y"},
+        {"stroke 1 2 3 4\n", "s.txt:1: 'stroke' takes SECONDS and one or more points X Y"},
+        {"stroke -1 2 3\n", "s.txt:1: a time cannot be negative"},
+        {"stroke 1 2 y\n", "s.txt:1: 'y' is not a number"},
+        {"drag-widget A 1\n", "s.txt:1: 'drag-widget' takes NAME X Y SECONDS or NAME TARGET SECONDS"},
+        {"drag-widget A 1 x 1\n", "s.txt:1: 'x' is not a number"},
+        {"drag-widget A B -2\n", "s.txt:1: a time cannot be negative"},
+        {"widgets all\n", "s.txt:1: 'widgets' takes no arguments, got 1"},
     };
     for (const Case& c : cases) {
         std::ostringstream out, err;
