@@ -57,6 +57,7 @@ void Player::resetItemDatas() {
 void Player::reset() {
     m_CurrentRole = nullptr;
     m_ModelID = 1;
+    m_ModelChosen = false;
     m_AssistID = 1;
     m_FruitID = 1;
     m_BoxID = 1;

@@ -21,7 +21,13 @@ public:
     ~Player() override;
 
     int getModelID() const { return m_ModelID; }
-    void setModelID(int id) { m_ModelID = id; }
+    // Choosing the model (the order popup) also marks it known, so the state line shows it from
+    // then on; reset() forgets the choice.
+    void setModelID(int id) {
+        m_ModelID = id;
+        m_ModelChosen = true;
+    }
+    bool isModelChosen() const { return m_ModelChosen; }
     int getAssistID() const { return m_AssistID; }
     void setAssistID(int id) { m_AssistID = id; }
     int getFruitID() const { return m_FruitID; }
@@ -67,6 +73,7 @@ public:
 
 private:
     int m_ModelID = 1;
+    bool m_ModelChosen = false;
     int m_AssistID = 1;
     int m_FruitID = 1;
     int m_CreamID = 1;

@@ -25,6 +25,8 @@ inline constexpr const char* kUnlockItem = "ENotify_UnlockItem";
 inline constexpr const char* kUnlockModel = "ENotify_UnlockModel";
 inline constexpr const char* kUnlockStirer = "ENotify_UnlockStirer";
 inline constexpr const char* kUnlockDecorate = "ENotify_UnlockDecorate";
+// An icing bought with coins; nothing observes it.
+inline constexpr const char* kUnlockFruit = "ENotify_UnlockFruit";
 inline constexpr const char* kPopCancelForm = "ENotify_Pop_CancelForm";
 
 }  // namespace notify

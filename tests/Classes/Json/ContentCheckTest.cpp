@@ -19,29 +19,14 @@
 #include "Json/ItemList.h"
 #include "Json/JsonReader.h"
 #include "Json/MessageList.h"
+#include "Json/PathList.h"
 #include "Json/RecordReader.h"
+#include "Json/RoleActionList.h"
+#include "Json/RoleList.h"
 #include "SoundManager/SoundList.h"
 #include "engine/files/FileUtils.h"
 
 namespace {
-
-// The tables whose loaders come with the customers (paths, characters and their actions), read
-// here field by field the way their records read them.
-struct PathRow {
-    int path, index, action;
-    std::string dot;
-    int z, scaleX, delay, isBack;
-};
-struct RoleRow {
-    int id;
-    std::string json, atlas;
-    std::vector<int> size;
-    std::vector<int> sounds;
-};
-struct RoleActionRow {
-    int role, action;
-    std::string name;
-};
 
 // Every sound a screen, popup or game object plays by number.
 const int kSoundsPlayed[] = {
@@ -86,7 +71,9 @@ protected:
         s_anis->initAniList(config->animation());
         s_sounds = std::make_unique<SoundList>(config->sound());
         s_sheets = std::make_unique<ResourceManager>(config->gather());
-        readOthers(config);
+        s_paths = std::make_unique<PathList>();
+        s_roles = std::make_unique<RoleList>(config->roles());
+        s_roleActions = std::make_unique<RoleActionList>(config->roleAction());
         s_loadLog = log.lines();
     }
 
@@ -96,74 +83,16 @@ protected:
         s_anis.reset();
         s_sounds.reset();
         s_sheets.reset();
-    }
-
-    template <typename Row, typename Read>
-    static std::vector<Row> readRows(const rapidjson::Document* document, const char* name, Read read) {
-        std::vector<Row> rows;
-        if (!document || !document->IsArray()) {
-            s_unreadable.push_back(name);
-            return rows;
-        }
-        for (const rapidjson::Value& element : document->GetArray()) {
-            RecordReader reader(element, name);
-            rows.push_back(read(reader));
-        }
-        return rows;
-    }
-
-    static void readOthers(ConfigDataCenter* config) {
-        s_paths = readRows<PathRow>(config->path(), "Path", [](RecordReader& r) {
-            PathRow row;
-            row.path = r.readInt("PathID");
-            row.index = r.readInt("Index");
-            row.action = r.readInt("Action");
-            row.dot = r.readText("Dot");
-            row.z = r.readInt("Zorder");
-            row.scaleX = r.readInt("ScaleX");
-            row.delay = r.readInt("Delay");
-            row.isBack = r.readInt("IsBack");
-            return row;
-        });
-        s_roles = readRows<RoleRow>(config->roles(), "Role", [](RecordReader& r) {
-            RoleRow row;
-            row.id = r.readInt("ID");
-            r.readText("Name");
-            row.json = r.readText("Json");
-            row.atlas = r.readText("Atals");
-            row.size = r.readIntList("Size");
-            r.readInt("DefaultActionID");
-            for (const char* key : {"ClothPos", "RateStarPos", "SelectUIPos", "CheckOutPos1", "CheckOutPos2"})
-                r.readIntList(key);
-            for (const char* key :
-                 {"WaitSoundID", "WrongSoundID", "ThanksSoundID", "DespairSoundID", "ByeSoundID"})
-                row.sounds.push_back(r.readInt(key));
-            return row;
-        });
-        s_roleActions = readRows<RoleActionRow>(config->roleAction(), "RoleAction", [](RecordReader& r) {
-            RoleActionRow row;
-            row.role = r.readInt("ID");
-            r.readText("Name");
-            row.name = r.readText("ActionName");
-            row.action = r.readInt("ActionID");
-            return row;
-        });
+        s_paths.reset();
+        s_roles.reset();
+        s_roleActions.reset();
     }
 
     static const ItemList& items() { return *s_items; }
 
     static bool hasSound(int id) { return s_sounds->getSoundByID(id) != nullptr; }
     static bool hasPicture(int id) { return items().getImagesByID(id) != nullptr; }
-    static std::vector<PathRow> stepsOf(int path) {
-        std::vector<PathRow> steps;
-        for (const PathRow& step : s_paths) {
-            if (step.path == path)
-                steps.push_back(step);
-        }
-        std::sort(steps.begin(), steps.end(),
-                  [](const PathRow& a, const PathRow& b) { return a.index < b.index; });
-        return steps;
-    }
+    static std::vector<Path*> stepsOf(int path) { return s_paths->getPathListByID(path); }
 
     // Every picture id of a list names a record of the picture table.
     static void expectPictures(const std::vector<int>& ids, const std::string& where) {
@@ -176,15 +105,13 @@ protected:
     static inline std::unique_ptr<AniList> s_anis;
     static inline std::unique_ptr<SoundList> s_sounds;
     static inline std::unique_ptr<ResourceManager> s_sheets;
-    static inline std::vector<PathRow> s_paths;
-    static inline std::vector<RoleRow> s_roles;
-    static inline std::vector<RoleActionRow> s_roleActions;
-    static inline std::vector<std::string> s_unreadable;
+    static inline std::unique_ptr<PathList> s_paths;
+    static inline std::unique_ptr<RoleList> s_roles;
+    static inline std::unique_ptr<RoleActionList> s_roleActions;
     static inline std::vector<std::string> s_loadLog;
 };
 
 TEST_F(ContentCheck, EveryTableLoadsWithoutAComplaint) {
-    EXPECT_TRUE(s_unreadable.empty()) << "unreadable: " << s_unreadable.front();
     for (const std::string& line : s_loadLog)
         ADD_FAILURE() << line;
     // Nothing is silently empty.
@@ -193,9 +120,10 @@ TEST_F(ContentCheck, EveryTableLoadsWithoutAComplaint) {
     EXPECT_FALSE(items().getCard().empty());
     EXPECT_FALSE(s_sounds->getAllSounds().empty());
     EXPECT_FALSE(s_sheets->getAllResource().empty());
-    EXPECT_FALSE(s_paths.empty());
-    EXPECT_FALSE(s_roles.empty());
-    EXPECT_FALSE(s_roleActions.empty());
+    EXPECT_EQ(s_paths->getDotPositions().size(), static_cast<size_t>(PathList::kDotCount));
+    EXPECT_FALSE(stepsOf(1).empty());
+    EXPECT_FALSE(s_roles->getRoles().empty());
+    EXPECT_FALSE(s_roleActions->getRoleActions().empty());
 }
 
 TEST_F(ContentCheck, NoValueStringIsLongerThanTheReadersAccept) {
@@ -490,56 +418,65 @@ TEST_F(ContentCheck, EveryPreparationTaskCanBeDone) {
 
 TEST_F(ContentCheck, TheWalkingPathsAreWhole) {
     std::set<int> paths;
-    for (const PathRow& step : s_paths)
-        paths.insert(step.path);
+    for (int path = 0; path <= 100; ++path) {
+        if (!stepsOf(path).empty())
+            paths.insert(path);
+    }
+    EXPECT_EQ(paths, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    const std::map<std::string, mv::Vec2>& dots = s_paths->getDotPositions();
     for (int path : paths) {
         SCOPED_TRACE("path " + std::to_string(path));
-        const std::vector<PathRow> steps = stepsOf(path);
+        const std::vector<Path*> steps = stepsOf(path);
         std::set<int> indices;
-        for (const PathRow& step : steps) {
-            EXPECT_TRUE(indices.insert(step.index).second) << "index " << step.index << " twice";
-            EXPECT_GE(step.action, 0);
-            EXPECT_LE(step.action, 4);
-            EXPECT_TRUE(step.scaleX == 1 || step.scaleX == -1);
-            EXPECT_GE(step.delay, 0);
-            bool known = false;
-            for (int n = 0; n <= 30; ++n)
-                known = known || step.dot == "Dot_" + std::to_string(n);
-            EXPECT_TRUE(known) << step.dot;
+        for (const Path* step : steps) {
+            EXPECT_TRUE(indices.insert(step->getIndexID()).second)
+                << "index " << step->getIndexID() << " twice";
+            EXPECT_GE(step->getAction(), 0);
+            EXPECT_LE(step->getAction(), 4);
+            EXPECT_TRUE(step->getScaleX() == 1 || step->getScaleX() == -1);
+            EXPECT_GE(step->getDelay(), 0.0f);
+            // Every dot a step names is one of the path layout's.
+            EXPECT_EQ(dots.count(step->getDotName()), 1u) << step->getDotName();
         }
         // The last step's move is never run: a path ends standing.
-        EXPECT_NE(steps.back().action, 1);
+        EXPECT_NE(steps.back()->getAction(), 1);
     }
     // A customer starts walking in where the path puts it.
     for (int path : {1, 3, 5, 7, 9}) {
         ASSERT_FALSE(stepsOf(path).empty()) << "path " << path;
-        EXPECT_EQ(stepsOf(path).front().action, 0) << "path " << path;
+        EXPECT_EQ(stepsOf(path).front()->getAction(), 0) << "path " << path;
     }
 }
 
 TEST_F(ContentCheck, SixCharactersWithEveryAction) {
     std::set<int> roles;
-    for (const RoleRow& role : s_roles) {
-        EXPECT_TRUE(roles.insert(role.id).second) << "role " << role.id << " twice";
-        EXPECT_FALSE(role.json.empty());
-        EXPECT_FALSE(role.atlas.empty());
-        ASSERT_EQ(role.size.size(), 2u) << "role " << role.id;
-        EXPECT_GT(role.size[0], 0);
-        EXPECT_GT(role.size[1], 0);
-        for (int sound : role.sounds) {
+    for (const auto& [id, role] : s_roles->getRoles()) {
+        roles.insert(id);
+        EXPECT_FALSE(role->getJsonFile().empty());
+        EXPECT_FALSE(role->getAtlasFile().empty());
+        EXPECT_GT(role->getSize().width, 0) << "role " << id;
+        EXPECT_GT(role->getSize().height, 0) << "role " << id;
+    }
+    EXPECT_EQ(roles, (std::set<int>{0, 1, 2, 3, 4, 5}));
+    // Nothing reads the voice ids back from the records, so they are checked in the file.
+    const rapidjson::Document* document = ConfigDataCenter::instance()->roles();
+    ASSERT_NE(document, nullptr);
+    for (const rapidjson::Value& element : document->GetArray()) {
+        RecordReader reader(element, "Role");
+        const int id = reader.readInt("ID");
+        for (const char* key :
+             {"WaitSoundID", "WrongSoundID", "ThanksSoundID", "DespairSoundID", "ByeSoundID"}) {
+            const int sound = reader.readInt(key);
             if (sound != 0) {
-                EXPECT_TRUE(hasSound(sound)) << "role " << role.id << " sound " << sound;
+                EXPECT_TRUE(hasSound(sound)) << "role " << id << " " << key << " " << sound;
             }
         }
     }
-    EXPECT_EQ(roles, (std::set<int>{0, 1, 2, 3, 4, 5}));
     for (int role = 0; role <= 5; ++role) {
         for (int action : kActionsPlayed) {
-            const auto found =
-                std::find_if(s_roleActions.begin(), s_roleActions.end(),
-                             [&](const RoleActionRow& a) { return a.role == role && a.action == action; });
-            ASSERT_NE(found, s_roleActions.end()) << "role " << role << " action " << action;
-            EXPECT_FALSE(found->name.empty());
+            const RoleAction* found = s_roleActions->getRoleActionByID(role, action);
+            ASSERT_NE(found, nullptr) << "role " << role << " action " << action;
+            EXPECT_FALSE(found->getActionName().empty());
         }
     }
 }
