@@ -12,7 +12,8 @@ which position of a record's picture list:
 
 In a picture entry, {Name} is replaced by the record's field or the record variable of that
 name, {position} by the position in the list and {cycle} by a colour id 1-8 chosen from the
-record's id, so records without a colour of their own still differ. A position without a recipe
+record's id, so records without a colour of their own still differ. "fields": {"ClassID": {"0":
+{...}, "1": {...}}} adds record variables by the value of a record's field. A position without a recipe
 is left to the placeholder step. The output path is the picture's path in config/Images.json
 (or the path field itself), so the pictures land exactly where the game looks.
 """
@@ -99,6 +100,8 @@ def build(ctx, recipe, source):
             variables = {k: v for k, v in record.items() if isinstance(v, (int, str))}
             variables.update(per_record.get("*", {}))
             variables.update(per_record.get(str(rid), {}))
+            for field, by_value in family.get("fields", {}).items():
+                variables.update(by_value.get(str(record.get(field)), {}))
             variables["cycle"] = ((rid - 1) % 8 + 1) if isinstance(rid, int) else 1
             variables["cycle2"] = ((rid + 2) % 8 + 1) if isinstance(rid, int) else 4
             value = record.get(key)
