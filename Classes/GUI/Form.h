@@ -132,7 +132,8 @@ public:
     // Closing: the dialog widget shrinks away (0.3 s), then the callback runs with it, then this
     // form leaves its parent (removeForm) or the dialog widget's parent leaves its own. A form
     // closes once: while it is closing, and when no dialog widget of that name exists, nothing
-    // happens and false is returned.
+    // happens and false is returned. A form that stays (it closed one of its own layers) can close
+    // the next one once the first has gone.
     bool closeFormAction(mv::Node* root, bool removeForm, const std::string& panelName,
                          const std::string& dialogName, NodeCallback callback = {});
     bool isFormClosing() const { return m_closing; }

@@ -210,8 +210,11 @@ bool Form::closeFormAction(mv::Node* root, bool removeForm, const std::string& p
             callback(target);
         if (removeForm) {
             removeFromParent();
-        } else if (mv::Node* holder = target->getParent()) {
-            holder->removeFromParent();
+        } else {
+            // The form stays (a screen closing one of its own layers) and may close another later.
+            m_closing = false;
+            if (mv::Node* holder = target->getParent())
+                holder->removeFromParent();
         }
     });
     dialog->runAction(

@@ -22,6 +22,12 @@ void PopupFactory::showVideoGift(Form*, Form::SubWindowCallback onClose) {
         onClose(false);
 }
 
+void PopupFactory::showGrade(std::function<void(int stars)> onClose) {
+    mv::logInfo("PopupFactory: GradeShowForm is not part of the game yet; the order goes ungraded");
+    if (onClose)
+        onClose(0);
+}
+
 void PopupFactory::showVideoOffer(Form::Callback onWatch) {
     AlertDialog* dialog = AlertDialog::createWatchVideoDialog([onWatch](AlertDialogButtonEnum button) {
         if (button == AlertDialog_Video && onWatch)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "GUI/Form.h"
@@ -18,6 +19,9 @@ public:
     // The rewarded-video gift popup (VideoRewardForm) with the given owner; `onClose` receives
     // whether the gift was granted.
     static void showVideoGift(Form* owner, Form::SubWindowCallback onClose);
+    // The star grade of a finished order (GradeShowForm) over the running scene; `onClose` runs
+    // once, when the child closes it, with the stars given (0 while the grade is not shown).
+    static void showGrade(std::function<void(int stars)> onClose);
 
     // The screen framework's own dialogs and popups, so that the base screen class builds none of
     // its subclasses itself.

@@ -2,8 +2,9 @@
 
 #include "GUI/Form.h"
 #include "GUI/Game/Forms/CleanFruitForm.h"
+#include "GUI/Game/Forms/HallForm.h"
+#include "GUI/Game/Forms/StationStandInForm.h"
 #include "GUI/Game/Forms/WashDeskForm.h"
-#include "GUI/HallStandInForm.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -19,7 +20,7 @@ Form* notBuiltYet(const char* className) {
 Form* ScreenFactory::createScreen(int windowId) {
     switch (windowId) {
         case WINDOW_HALL:
-            return HallStandInForm::createInst();
+            return HallForm::createInst();
         case WINDOW_GET_MATERIAL:
             return notBuiltYet("GetMaterialForm");
         case WINDOW_ADD_MATERIAL:
@@ -57,7 +58,7 @@ Form* ScreenFactory::createScreen(int windowId) {
         case WINDOW_ACTOR_AVATAR:
             return notBuiltYet("ActorAvatarForm");
         case WINDOW_PREPARE_MATCH:
-            return notBuiltYet("PrepareMatchForm");
+            return StationStandInForm::createInst(WINDOW_PREPARE_MATCH);
         case WINDOW_MATCH_GAME:
             return notBuiltYet("MatchGameForm");
         case WINDOW_MEDAL_GIVING:
@@ -65,7 +66,7 @@ Form* ScreenFactory::createScreen(int windowId) {
         case WINDOW_REWARD_SHOW:
             return notBuiltYet("RewardShowForm");
         case WINDOW_TOY:
-            return notBuiltYet("ToyForm");
+            return StationStandInForm::createInst(WINDOW_TOY);
         case WINDOW_BAKE_COOKIE:
             return notBuiltYet("BakeCookieForm");
         case WINDOW_CLEAN_FRUIT:

@@ -36,7 +36,6 @@ const LayoutNames kLayouts[] = {
     {"ui/UI_WellDone.csb",
      {"Panel_Mask", "Img_Center", "Panel_Board", "Panel_Board_Up", "Panel_Board_Down", "Img_Title",
       "Img_Title_Light", "Btn_Close"}},
-    {"ui/UI_HallStandIn.csb", {"Img_Bg", "Img_Title", "Label_Soon"}},
 };
 
 TEST(LayoutNamesTest, EveryLayoutLoadsAndHoldsTheWidgetsItsScreenLooksUp) {

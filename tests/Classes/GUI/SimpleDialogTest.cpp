@@ -83,9 +83,13 @@ TEST_F(SimpleDialogTest, EachModeShowsItsPanelAndAnswersWithTheButtonsTag) {
     for (const ButtonCase& entry : kButtons) {
         SCOPED_TRACE(entry.name);
         m_answers.clear();
-        show(entry.make(recorder()));
-        for (const char* panel : panels)
-            EXPECT_EQ(findVisible(panel) != nullptr, std::string(panel) == entry.panel) << panel;
+        SimpleDialog* dialog = entry.make(recorder());
+        show(dialog);
+        // Looked up in the dialog: the hall has a station of the same name as one of the panels.
+        for (const char* panel : panels) {
+            mv::Node* found = dialog->findDescendantByName(panel);
+            EXPECT_EQ(found && found->isVisibleInTree(), std::string(panel) == entry.panel) << panel;
+        }
         answer(entry.button);
         EXPECT_EQ(m_answers, std::vector<int>{entry.answer});
         EXPECT_EQ(UIManager::instance()->findForm(WINDOW_SIMPLE_DIALOG), nullptr);

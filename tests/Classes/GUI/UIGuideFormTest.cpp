@@ -16,6 +16,10 @@ protected:
         m_scene = startGameScene();
         m_guide = dynamic_cast<UIGuideForm*>(UIManager::instance()->findForm(WINDOW_UI_GUIDE));
         ASSERT_NE(m_guide, nullptr);
+        // The hall's check-in card shows its own drag hint 1 s after the start; the tests begin after
+        // it, with every hint hidden.
+        m_driver.runFor(1.1f);
+        m_guide->autoHideGuide();
     }
     mv::Node& finger() { return *m_guide->getFinger(); }
 
