@@ -83,7 +83,7 @@ def main(argv):
             # The script only reports: every input comes from the X server.
             script = os.path.join(folder, "report.txt")
             with open(script, "w") as file:
-                file.write("wait 0.25\nstate\n" * 240 + "quit\n")
+                file.write("wait 0.25\nstate\n" * 400 + "quit\n")
             game = subprocess.Popen(
                 [program, "--mute", "--no-ads", "--seed", "3", "--size", f"{WIDTH}x{HEIGHT}",
                  "--data-dir", os.path.join(folder, "data"), "--script", script],
@@ -91,8 +91,12 @@ def main(argv):
             states = queue.Queue()
             threading.Thread(target=read_lines, args=(game.stdout, states, output), daemon=True).start()
 
-            def wait_for(what, test, seconds):
+            # The game's clock runs by frames, slower than the wall clock on a loaded machine:
+            # waits count its state lines (one per 0.25 s of game time), and the input is sent
+            # again when the game has not answered it within three seconds of its own time.
+            def wait_for(what, test, seconds, states_wanted=1):
                 deadline = time.monotonic() + seconds
+                seen = 0
                 while time.monotonic() < deadline:
                     try:
                         state = states.get(timeout=max(0.0, deadline - time.monotonic()))
@@ -101,8 +105,12 @@ def main(argv):
                     if state is None:
                         fail(f"the program ended before {what}", "".join(output))
                     if test(state):
-                        return state
-                fail(f"{what} was not reached in {seconds} s", "".join(output))
+                        seen += 1
+                        if seen >= states_wanted:
+                            return True
+                    elif seen:
+                        seen = 0
+                return False
 
             def xdotool(*arguments):
                 done = subprocess.run(["xdotool", *arguments], env=environment, capture_output=True,
@@ -111,17 +119,40 @@ def main(argv):
                     fail(f"xdotool {' '.join(arguments)}: {done.stderr.strip()}", "".join(output))
                 return done.stdout.strip()
 
+            def until(what, test, act, tries=6):
+                for _ in range(tries):
+                    act()
+                    if wait_for_states(what, test, 12):
+                        return
+                fail(f"{what} was not reached", "".join(output))
+
+            def wait_for_states(what, test, count):
+                """True when a state passing `test` comes within `count` state lines."""
+                for _ in range(count):
+                    try:
+                        state = states.get(timeout=60)
+                    except queue.Empty:
+                        fail(f"the program stopped reporting before {what}", "".join(output))
+                    if state is None:
+                        fail(f"the program ended before {what}", "".join(output))
+                    if test(state):
+                        return True
+                return False
+
             window = xdotool("search", "--sync", "--onlyvisible", "--name", "Marloven").split()[0]
-            wait_for("the home screen", lambda s: s.get("window") == "-1" and s.get("top") == "1", 30)
-            # The start button takes taps 1 s after the home screen shows.
-            time.sleep(1.5)
+            # The start button takes taps 1 s after the home screen shows: six state lines on.
+            home = lambda s: s.get("window") == "-1" and s.get("top") == "1"
+            if not wait_for("the home screen", home, 120, 6):
+                fail("the home screen was not reached", "".join(output))
             x, y = START_BUTTON
-            xdotool("mousemove", "--window", window, str(x), str(y))
-            xdotool("click", "--window", window, "1")
-            wait_for("the hall", lambda s: s.get("window") == "5" and s.get("top") == "5", 15)
-            time.sleep(0.5)
-            xdotool("key", "--window", window, "Escape")
-            wait_for("the leave question", lambda s: s.get("window") == "5" and s.get("top") == "2", 10)
+
+            def click_start():
+                xdotool("mousemove", "--window", window, str(x), str(y))
+                xdotool("click", "--window", window, "1")
+
+            until("the hall", lambda s: s.get("window") == "5" and s.get("top") == "5", click_start)
+            until("the leave question", lambda s: s.get("window") == "5" and s.get("top") == "2",
+                  lambda: xdotool("key", "--window", window, "Escape"))
             print("window_xvfb: the click reached the hall and Escape its leave question")
     finally:
         if game and game.poll() is None:
