@@ -6,10 +6,6 @@
 // mini-games' host hooks, pushes their scene over the running scene and hands them the result
 // handler, which they call once, with their result code, just before they pop their scene
 // (1: a game was quit with its target reached; 0 and 2: left without that).
-//
-// Until the mini-games are part of the game the opener is a stand-in that logs and opens
-// nothing; open() then answers false and the caller carries on as if the player had left the
-// list at once.
 class MiniGameLauncher {
 public:
     using ResultHandler = std::function<void(int result)>;
@@ -17,7 +13,6 @@ public:
 
     // True when the mini-games were opened.
     static bool open(bool showBannerOnLeave, ResultHandler onResult);
-    // Replaces the opener (the mini-games install theirs; tests install a double). An empty
-    // opener restores the stand-in.
+    // Replaces the opener (tests install a double). An empty opener puts the mini-games back.
     static void setOpener(Opener opener);
 };

@@ -12,7 +12,9 @@
 #include "GUI/MiniGameLauncher.h"
 #include "GUI/NavMenuForm.h"
 #include "GUI/UIManager.h"
+#include "MiniGames/MiniGTools.h"
 #include "SDK/QelHostCallback.h"
+#include "SoundManager/SoundManage.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
@@ -173,13 +175,29 @@ TEST_F(MiniGameTest, OtherResultsPayNothingButTheClosureStillRuns) {
     EXPECT_EQ(UIManager::instance()->findForm(WINDOW_BUY_SUCCESS), nullptr);
 }
 
-TEST_F(MiniGameTest, WithoutTheMiniGamesTheScreenCarriesOn) {
+TEST_F(MiniGameTest, TheMiniGamesOpenWithTheHooksFilledAndLeavingTheListReturns) {
     MiniGameLauncher::setOpener({});
     int done = 0;
     m_form->playMiniGame(false, [&done] { ++done; });
+    m_driver.step();
+    EXPECT_NE(mv::Director::getInstance().getRunningScene(), m_scene);
+    MiniGTools& tools = *MiniGTools::getInstance();
+    EXPECT_TRUE(tools.isSoundEnabled());
+    SoundManage::instance()->setSoundOn(false);
+    EXPECT_FALSE(tools.isSoundEnabled()) << "the main game's switch, asked each time";
+    SoundManage::instance()->setSoundOn(true);
+    EXPECT_FALSE(tools.isShowAdLeaveGame());
+    EXPECT_FALSE(tools.isRejectPopAndNative());
+    EXPECT_FALSE(tools.showBannerAdFunc || tools.hideBannerAdFunc || tools.isPopAdLoadedFunc);
+    EXPECT_TRUE(tools.resultCallback);
+
+    m_driver.runFor(3.1f);
+    tapWidget("Button_Close");
     m_driver.runFor(0.15f);
     EXPECT_EQ(mv::Director::getInstance().getRunningScene(), m_scene);
     EXPECT_EQ(done, 1);
+    EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_COIN, 0), 20) << "left at once: nothing paid";
+    EXPECT_FALSE(tools.resultCallback);
 }
 
 class FormTimingTest : public ScreenTest {
