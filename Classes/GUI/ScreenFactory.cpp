@@ -4,6 +4,7 @@
 #include "GUI/Game/Forms/CleanFruitForm.h"
 #include "GUI/Game/Forms/HallForm.h"
 #include "GUI/Game/Forms/StationStandInForm.h"
+#include "GUI/Game/Forms/ToyForm.h"
 #include "GUI/Game/Forms/WashDeskForm.h"
 #include "engine/base/Log.h"
 
@@ -66,7 +67,7 @@ Form* ScreenFactory::createScreen(int windowId) {
         case WINDOW_REWARD_SHOW:
             return notBuiltYet("RewardShowForm");
         case WINDOW_TOY:
-            return StationStandInForm::createInst(WINDOW_TOY);
+            return ToyForm::createInst();
         case WINDOW_BAKE_COOKIE:
             return notBuiltYet("BakeCookieForm");
         case WINDOW_CLEAN_FRUIT:

@@ -6,12 +6,17 @@
 #include "Common/GTools.h"
 #include "Common/StateReport.h"
 #include "GUI/Game/Forms/CleanFruitForm.h"
+#include "GUI/Game/Forms/ToyForm.h"
+#include "GUI/Game/Forms/ToyRepairForm.h"
 #include "GUI/Game/Forms/WashDeskForm.h"
 #include "GUI/GameNotifications.h"
 #include "GUI/GameScene.h"
 #include "GUI/Item/ItemWidget.h"
 #include "GUI/UIManager.h"
+#include "Json/ItemList.h"
+#include "Json/Toy.h"
 #include "engine/scene/Node.h"
+#include "engine/storage/UserDefault.h"
 
 namespace {
 
@@ -21,6 +26,7 @@ protected:
         m_scene = startGameScene();
         countNotification(notify::kFinishPrepareDesk);
         countNotification(notify::kFinishPrepareFruit);
+        countNotification(notify::kFinishPrepareToy);
     }
 
     template <typename T>
@@ -55,6 +61,49 @@ protected:
         m_driver.runFor(3.0f);
         tapWidget("Btn_Close");
         m_driver.runFor(1.0f);
+    }
+
+    // Mends the toy of the open repair layer the way its kind asks.
+    void repairOpenToy(ToyForm& corner) {
+        auto* layer = dynamic_cast<ToyRepairForm*>(UIManager::instance()->findForm(WINDOW_TOY_REPAIR));
+        ASSERT_NE(layer, nullptr);
+        const Toy* toy = ItemList::getInstance()->getToyByID(layer->getToyID());
+        ASSERT_NE(toy, nullptr);
+        mv::Node* part = corner.findDescendantByName(toy->getRepaireConfig());
+        ASSERT_NE(part, nullptr);
+        if (toy->getType() == 0) {
+            for (int stitch = 0; stitch < 3; ++stitch) {
+                mv::Node* needle = corner.findDescendantByName("Img_Neelde");
+                dragBy(at(needle), at(part->getChildByName("Img_Repair_Damage1")));
+                m_driver.runFor(3.5f);
+            }
+            m_driver.runFor(1.0f);
+        } else if (toy->getType() == 1) {
+            mv::Node* rag = corner.findDescendantByName("Img_Rag");
+            const mv::Rect dirt = GTools::toWorldRect(part);
+            m_driver.touchBegan(at(rag));
+            m_driver.step();
+            for (float y = dirt.getMinY(); y <= dirt.getMaxY(); y += 30)
+                for (float x = dirt.getMinX(); x <= dirt.getMaxX(); x += 20) {
+                    m_driver.touchMoved({x, y});
+                    m_driver.step();
+                }
+            m_driver.touchEnded({dirt.getMidX(), dirt.getMidY()});
+            m_driver.step();
+            m_driver.runFor(1.0f);
+        } else {
+            for (int chip = 0; chip < 3; ++chip) {
+                ItemWidget* piece = nullptr;
+                mv::Node* tray = corner.findDescendantByName("Img_Tray");
+                for (mv::Node* child : tray->getChildren())
+                    for (mv::Node* grand : child->getChildren())
+                        if (auto* item = dynamic_cast<ItemWidget*>(grand); item && !item->getIsDirty())
+                            piece = item;
+                ASSERT_NE(piece, nullptr);
+                dragBy(at(piece->getItemImage()), at(piece->getTargetWidget()));
+                m_driver.runFor(1.0f);
+            }
+        }
     }
 
     GameScene* m_scene = nullptr;
@@ -165,6 +214,57 @@ TEST_F(PreparationTasksTest, SpoiledFruitGoesToItsSlotAndFreshFruitBackToItsHeap
     closeWelldone();
     EXPECT_EQ(notificationCount(notify::kFinishPrepareFruit), 1);
     EXPECT_EQ(m_scene->getCurrentForm(), WINDOW_HALL);
+}
+
+TEST_F(PreparationTasksTest, ThreeToysOneOfEachPairAreMendedEachTheirOwnWay) {
+    auto* corner = open<ToyForm>(WINDOW_TOY);
+    ASSERT_NE(corner, nullptr);
+    m_driver.runFor(2.0f);  // the toys turn broken
+    const auto& toys = corner->getToysToMend();
+    ASSERT_EQ(toys.size(), 3u);
+    for (int n = 0; n < 3; ++n) {
+        const int id = toys[static_cast<size_t>(n)]->getTag();
+        EXPECT_TRUE(id == 2 * n + 1 || id == 2 * n + 2) << "toy " << n << " is " << id;
+    }
+    EXPECT_EQ(step(*corner), "0");
+
+    std::vector<int> ids;
+    for (mv::Widget* toy : toys)
+        ids.push_back(toy->getTag());
+    for (mv::Widget* toy : toys) {
+        m_driver.tap(at(toy));
+        m_driver.runFor(2.5f);  // the toy flies in, the tray slides in
+        repairOpenToy(*corner);
+        m_driver.runFor(1.5f);  // the toy flies back
+        EXPECT_EQ(toy->getTag(), -1);
+    }
+    EXPECT_EQ(step(*corner), "3");
+    closeWelldone();
+    EXPECT_EQ(notificationCount(notify::kFinishPrepareToy), 1);
+    for (int id : ids)
+        EXPECT_TRUE(mv::UserDefault::getInstance().getBoolForKey(
+            ItemList::getInstance()->getToyByID(id)->getKey(), false));
+}
+
+TEST_F(PreparationTasksTest, ClosingTheRepairPutsTheToyBackBrokenAndTouchable) {
+    auto* corner = open<ToyForm>(WINDOW_TOY);
+    ASSERT_NE(corner, nullptr);
+    m_driver.runFor(2.0f);
+    mv::Widget* toy = corner->getToysToMend().front();
+    const int id = toy->getTag();
+    m_driver.tap(at(toy));
+    m_driver.runFor(2.5f);
+    EXPECT_FALSE(toy->isVisible());
+    tapWidget("Btn_Close");
+    m_driver.runFor(1.5f);
+    EXPECT_TRUE(toy->isVisible());
+    EXPECT_EQ(toy->getTag(), id);
+    EXPECT_EQ(corner->findDescendantByName("Panel_Tools"), nullptr) << "the repair layer is gone";
+    // It can be opened again.
+    m_driver.tap(at(toy));
+    m_driver.runFor(2.5f);
+    EXPECT_NE(corner->findDescendantByName("Panel_Tools"), nullptr);
+    EXPECT_EQ(notificationCount(notify::kFinishPrepareToy), 0);
 }
 
 }  // namespace
