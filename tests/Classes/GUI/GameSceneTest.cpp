@@ -160,7 +160,8 @@ const std::map<int, Expected> kSwitchTable{
     {41, {"layout", false, "none", false, kHall, true}},
     {43, {"layout", true, "none", false, kHall, true}},
     {44, {"hidden", false, "game", true, kHall, false}},
-    {46, {"hidden", false, "game", true, kMaking, false}},
+    // The toy corner shows the pop advert itself once it is built.
+    {46, {"hidden", true, "game", true, kMaking, false}},
     {50, {"layout", false, "game", true, kMaking, true}},
     {51, {"hidden", false, "game", true, kMaking, false}},
     {52, {"hidden", false, "game", true, kMaking, false}},
