@@ -19,10 +19,12 @@ def _rot(keys):
     return [{"time": t, "angle": a} for t, a in keys]
 
 
-def _bottle_motion(name):
+def _bottle_motion(name, icing_id):
     n = name.lower()
     if "pour" in n:
-        return {"duration": 1.2, "bones": {"bottle": {"rotate": _rot([(0, 120), (0.6, 128), (1.2, 120)])}}}
+        # The pouring moment the bottle listens for: "effect_0" and the icing's id as written.
+        return {"duration": 1.2, "bones": {"bottle": {"rotate": _rot([(0, 120), (0.6, 128), (1.2, 120)])}},
+                "events": [{"time": 0.3, "name": "effect_0%s" % icing_id}]}
     if "tilt" in n:
         return {"bones": {"bottle": {"rotate": _rot([(0, 0), (0.5, 120)])}}, "events": [{"time": 0.5, "name": "pour"}]}
     if "wobble" in n or "locked" in n:
@@ -58,7 +60,7 @@ def _icing_rigs(ctx):
                         "bones": [{"name": "root"}, {"name": "bottle", "parent": "root", "y": 90},
                                   {"name": "cap", "parent": "bottle", "y": 94}, {"name": "bone14", "parent": "bottle", "y": 100}],
                         "slots": [{"name": "bottle", "bone": "bottle", "attachment": "bottle"}, {"name": "cap", "bone": "cap", "attachment": "cap"}],
-                        "animations": {n: _bottle_motion(n) for n in set(bottle[1:]) | {"hold"} if n}})
+                        "animations": {n: _bottle_motion(n, record.get("ID")) for n in set(bottle[1:]) | {"hold"} if n}})
         stir = _split(record.get("StirAniName"))
         if stir and stir[0] and stir[0] != "null":
             out.append({"out": stir[0],

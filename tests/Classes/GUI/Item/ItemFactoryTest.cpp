@@ -25,13 +25,6 @@ int particlesIn(const mv::Node* node) {
     return count;
 }
 
-void addDot(mv::Node* render, int n, mv::Vec2 at) {
-    mv::Node* dot = mv::Node::create();
-    dot->setName("Img_Dot_" + std::to_string(n));
-    dot->setPosition(at);
-    render->addChild(dot);
-}
-
 }  // namespace
 
 TEST_F(ItemFactoryTest, EachKindBuildsItsClassOverTheImage) {
@@ -106,8 +99,9 @@ TEST_F(ItemFactoryTest, WithoutPicturesAPictureItemShowsACopyOfItsImage) {
 TEST_F(ItemFactoryTest, LiquidsPourFromDotToDotAtEachHitAndSugarSprinklesAtEachDotItHas) {
     ItemWidget* water = ItemFactory::getInstance()->create(m_image, 1, 1);
     ASSERT_NE(water, nullptr);
-    addDot(water->getRender(), 1, {30, 40});
-    addDot(water->getRender(), 2, {-10, -30});
+    mv::Node* spout = water->getRender()->getChildByName("Img_Dot_1");
+    mv::Node* bowl = water->getRender()->getChildByName("Img_Dot_2");
+    ASSERT_TRUE(spout && bowl);
     water->onItemHit();
     water->onItemHit();
     m_driver.runFor(0.15f);
@@ -118,7 +112,7 @@ TEST_F(ItemFactoryTest, LiquidsPourFromDotToDotAtEachHitAndSugarSprinklesAtEachD
     for (const mv::Node* child : water->getRender()->getChildren())
         if (dynamic_cast<const mv::ParticleSystem*>(child)) {
             EXPECT_FALSE(child->isVisible());
-            EXPECT_EQ(child->getPosition(), (mv::Vec2{-10, -30}));
+            EXPECT_EQ(child->getPosition(), bowl->getPosition());
         }
 
     mv::ImageView* spoon = mv::ImageView::create();
@@ -127,8 +121,7 @@ TEST_F(ItemFactoryTest, LiquidsPourFromDotToDotAtEachHitAndSugarSprinklesAtEachD
     m_scene->addChild(spoon);
     ItemWidget* sugar = ItemFactory::getInstance()->create(spoon, 5, 5);
     ASSERT_NE(sugar, nullptr);
-    addDot(sugar->getRender(), 1, {0, 0});
-    addDot(sugar->getRender(), 3, {20, 0});
+    sugar->getRender()->removeChildByName("Img_Dot_2");
     sugar->onItemHit();
     m_driver.runFor(0.15f);
     EXPECT_EQ(particlesIn(sugar->getRender()), 2);
