@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "MiniGames/MiniFindCatScene.h"
 #include "MiniGames/MiniGTools.h"
 #include "MiniGames/MiniGame.h"
 #include "MiniGames/MiniGameData.h"
@@ -101,6 +102,8 @@ void MiniGamePreview::onStartGameClick(mv::Ref*, mv::TouchEventType type) {
 
 mv::Layer* MiniGamePreview::createGameLayer(int index) {
     switch (index) {
+        case MINI_GAME_FIND_CAT:
+            return MiniFindCatScene::create();
         default:
             return nullptr;
     }
