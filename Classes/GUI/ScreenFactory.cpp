@@ -1,9 +1,15 @@
 #include "GUI/ScreenFactory.h"
 
 #include "GUI/Form.h"
+#include "GUI/Game/Forms/AddMaterialForm.h"
+#include "GUI/Game/Forms/BakeCookieForm.h"
 #include "GUI/Game/Forms/CleanFruitForm.h"
+#include "GUI/Game/Forms/FryDonutForm.h"
+#include "GUI/Game/Forms/GetMaterialForm.h"
 #include "GUI/Game/Forms/HallForm.h"
+#include "GUI/Game/Forms/RollingForm.h"
 #include "GUI/Game/Forms/StationStandInForm.h"
+#include "GUI/Game/Forms/StirMaterialForm.h"
 #include "GUI/Game/Forms/ToyForm.h"
 #include "GUI/Game/Forms/WashDeskForm.h"
 #include "engine/base/Log.h"
@@ -23,17 +29,17 @@ Form* ScreenFactory::createScreen(int windowId) {
         case WINDOW_HALL:
             return HallForm::createInst();
         case WINDOW_GET_MATERIAL:
-            return notBuiltYet("GetMaterialForm");
+            return GetMaterialForm::createInst();
         case WINDOW_ADD_MATERIAL:
-            return notBuiltYet("AddMaterialForm");
+            return AddMaterialForm::createInst();
         case WINDOW_ADD_FRUIT:
             return notBuiltYet("AddFruitForm");
         case WINDOW_STIR_MATERIAL:
-            return notBuiltYet("StirMaterialForm");
+            return StirMaterialForm::createInst();
         case WINDOW_ROLLING:
-            return notBuiltYet("RollingForm");
+            return RollingForm::createInst();
         case WINDOW_FRY_DONUT:
-            return notBuiltYet("FryDonutForm");
+            return FryDonutForm::createInst();
         case WINDOW_CHOOSE_ICING:
             return notBuiltYet("ChooseIcingForm");
         case WINDOW_ADD_ICING_MATERIAL:
@@ -69,7 +75,7 @@ Form* ScreenFactory::createScreen(int windowId) {
         case WINDOW_TOY:
             return ToyForm::createInst();
         case WINDOW_BAKE_COOKIE:
-            return notBuiltYet("BakeCookieForm");
+            return BakeCookieForm::createInst();
         case WINDOW_CLEAN_FRUIT:
             return CleanFruitForm::createInst();
         case WINDOW_WASH_DESK:

@@ -2,21 +2,27 @@
 
 #include <new>
 #include <string>
+#include <vector>
 
 #include "Common/GTools.h"
 #include "Common/Permission.h"
 #include "Common/SaveManage.h"
 #include "Entity/Player.h"
+#include "GUI/Control/RoleArmature.h"
 #include "GUI/Game/Forms/UnlockItemForm.h"
 #include "GUI/Game/Forms/UnlockTipForm.h"
 #include "GUI/Game/Forms/UnlockableItem.h"
 #include "GUI/GameNotifications.h"
+#include "Json/Cream.h"
 #include "Json/DonutModel.h"
+#include "Json/Images.h"
 #include "Json/ItemList.h"
+#include "Json/Role.h"
 #include "SoundManager/SoundIds.h"
 #include "SoundManager/SoundManage.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Factory.h"
+#include "engine/base/Log.h"
 #include "engine/notification/NotificationCenter.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -29,6 +35,27 @@ constexpr float kModelButtonsFirstLock = 0.5f;
 constexpr float kModelButtonsTapLock = 1.0f;
 constexpr float kCloseButtonLock = 0.5f;
 constexpr float kCustomerDelay = 0.5f;
+// The customer stands enlarged on the popup.
+constexpr float kCustomerScale = 2.5f;
+
+// The two lines each customer may say when the popup opens, by role id.
+struct CustomerVoice {
+    int roleId;
+    int lines[2];
+};
+constexpr CustomerVoice kCustomerVoices[] = {
+    {0, {1032, 1033}},
+    {1, {1059, 1060}},
+    {2, {1041, 1042}},
+    {3, {1050, 1051}},
+};
+
+std::string imagePath(const std::vector<int>& icons, int index) {
+    if (index < 0 || index >= static_cast<int>(icons.size()))
+        return {};
+    const Images* image = ItemList::getInstance()->getImagesByID(icons[static_cast<size_t>(index)]);
+    return image ? image->getPath() : std::string();
+}
 
 // The day and price labels: atlas labels or texts, whichever the layout holds.
 void setLabelNumber(mv::Node* label, int value) {
@@ -167,10 +194,49 @@ void SelectModelForm::refresh(mv::Ref*) {
 }
 
 void SelectModelForm::showCustomer() {
+    RoleArmature* customer = Player::getInstance()->getCurrentRole();
+    const Role* role = customer ? customer->getRole() : nullptr;
+    if (!role) {
+        mv::logWarn("SelectModelForm: no customer is being served; the popup shows no wish");
+        return;
+    }
+    if (mv::Node* hero = seekWidget(m_root, "Img_Hero"))
+        if (RoleArmature* figure = RoleArmature::create(role, 1.0f)) {
+            hero->addChild(figure);
+            figure->waitAction();
+            figure->setScale(kCustomerScale);
+            figure->setPosition(role->getSelectUIPos());
+        }
+    const ItemList* list = ItemList::getInstance();
+    const DonutModel* model = list->getDonutModelByID(customer->getModelID());
+    const Cream* cream = list->getCreamByID(customer->getAssistID());
+    if (model) {
+        const std::string plain = imagePath(model->getIcons(), 0);
+        if (m_cakeIcon && !plain.empty()) {
+            m_cakeIcon->removeAllChildren();
+            m_cakeIcon->loadTexture(plain);
+        }
+        if (m_cakeIconUp && !plain.empty())
+            m_cakeIconUp->loadTexture(plain);
+        const std::string coloured = cream ? imagePath(model->getIcons(), cream->getID()) : std::string();
+        if (m_assist && !coloured.empty()) {
+            // The picture fills the layout's own box, whatever its size.
+            m_assist->ignoreContentAdaptWithSize(false);
+            m_assist->loadTexture(coloured);
+        }
+    }
     if (m_bubble)
         m_bubble->runAction(mv::RepeatForever::create(
             mv::Sequence::create(mv::ScaleTo::create(0.8f, 1.05f), mv::ScaleTo::create(0.1f, 0.95f),
                                  mv::ScaleTo::create(0.05f, 1.0f), mv::DelayTime::create(2.0f))));
+    playCustomerVoice(role->getRoleID());
+}
+
+void SelectModelForm::playCustomerVoice(int roleId) {
+    const int line = GTools::random(0, 2);
+    for (const CustomerVoice& voice : kCustomerVoices)
+        if (voice.roleId == roleId)
+            SoundManage::instance()->playSound(voice.lines[line], false, false);
 }
 
 void SelectModelForm::setItemsDelayEnable() {
