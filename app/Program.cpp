@@ -1,7 +1,5 @@
 #include "app/Program.h"
 
-#include <SDL.h>
-
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -15,6 +13,7 @@
 #include "engine/audio/silent/SilentAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
+#include "engine/base/FramePacer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
@@ -148,13 +147,13 @@ int runProgram(const std::vector<std::string>& arguments, std::ostream& out, std
 
     long framesRun = 0;
     bool quit = false;
-    uint64_t nextTick = SDL_GetTicks64();
+    mv::FramePacer pacer;
     while (!quit) {
         if (frameLimit && framesRun >= *frameLimit)
             break;
         if (window) {
-            window->events().pump();
-            if (window->events().isCloseRequested())
+            window->pumpEvents();
+            if (window->isCloseRequested())
                 break;
         }
         if (script) {
@@ -170,12 +169,7 @@ int runProgram(const std::vector<std::string>& arguments, std::ostream& out, std
             quit = true;
         if (window) {
             // vsync paces most machines; this keeps the rest (and a minimised window) near 60 Hz.
-            nextTick += static_cast<uint64_t>(director.getAnimationInterval() * 1000.0);
-            uint64_t now = SDL_GetTicks64();
-            if (nextTick > now)
-                SDL_Delay(static_cast<uint32_t>(nextTick - now));
-            else if (now - nextTick > 250)
-                nextTick = now;
+            pacer.wait(director.getAnimationInterval());
         }
     }
 

@@ -20,6 +20,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/sdl/SdlDevice.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Scene.h"
 
@@ -132,7 +133,7 @@ Fixture& fixture() {
 }
 
 void waitForFrame() {
-    SDL_Renderer* renderer = mv::RenderDevice::getInstance().getNativeRenderer();
+    SDL_Renderer* renderer = mv::RenderDevice::getInstance().native().renderer;
     uint32_t pixel = 0;
     SDL_Rect one{0, 0, 1, 1};
     SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
@@ -145,7 +146,7 @@ SDL_Texture* frameTarget() {
     if (!target) {
         mv::RenderDevice& device = mv::RenderDevice::getInstance();
         device.beginFrame(*mv::Director::getInstance().getView());
-        target = SDL_GetRenderTarget(device.getNativeRenderer());
+        target = SDL_GetRenderTarget(device.native().renderer);
         device.endFrame();
     }
     return target;
@@ -162,7 +163,7 @@ void drawEngine(Fixture& f);
 void BM_EngineFrame(benchmark::State& state) {
     Fixture& f = fixture();
     mv::RenderDevice& device = mv::RenderDevice::getInstance();
-    mv::SdlRenderer& renderer = device.getSdlRenderer();
+    mv::SdlRenderer& renderer = *device.native().sdlRenderer;
     for (auto _ : state) {
         renderer.resetDrawCalls();
         drawEngine(f);
@@ -174,7 +175,7 @@ void BM_EngineFrame(benchmark::State& state) {
 // The natural bare SDL program: one copy call per sprite, one geometry call per particle system.
 void BM_BareSdlCopyFrame(benchmark::State& state) {
     Fixture& f = fixture();
-    SDL_Renderer* r = mv::RenderDevice::getInstance().getNativeRenderer();
+    SDL_Renderer* r = mv::RenderDevice::getInstance().native().renderer;
     SDL_Texture* target = frameTarget();
     std::vector<std::vector<SDL_Vertex>> particleVertices;
     for (const auto& run : f.particleRuns) {
@@ -182,9 +183,9 @@ void BM_BareSdlCopyFrame(benchmark::State& state) {
         for (const mv::Vertex& v : run.vertices)
             particleVertices.back().push_back(toSdl(v));
     }
-    SDL_Texture* back = f.background->getNativeHandle();
-    SDL_Texture* sprite = f.sprite->getNativeHandle();
-    SDL_Texture* spark = f.spark->getNativeHandle();
+    SDL_Texture* back = mv::sdlTextureOf(*f.background);
+    SDL_Texture* sprite = mv::sdlTextureOf(*f.sprite);
+    SDL_Texture* spark = mv::sdlTextureOf(*f.spark);
     SDL_SetTextureBlendMode(back, SDL_BLENDMODE_BLEND);
     SDL_SetTextureBlendMode(sprite, SDL_BLENDMODE_BLEND);
     for (auto _ : state) {
@@ -221,7 +222,7 @@ std::vector<Batch> bareBatches(Fixture& f) {
     f.scene->visit(capture, mv::AffineTransform::identity());
     std::vector<Batch> batches;
     for (const auto& run : capture.runs) {
-        Batch b{run.texture->getNativeHandle(),
+        Batch b{mv::sdlTextureOf(*run.texture),
                 run.blend == mv::BlendFunc::ADDITIVE ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND,
                 {},
                 run.indices};
@@ -233,7 +234,7 @@ std::vector<Batch> bareBatches(Fixture& f) {
 }
 
 void drawBare(const std::vector<Batch>& batches) {
-    SDL_Renderer* r = mv::RenderDevice::getInstance().getNativeRenderer();
+    SDL_Renderer* r = mv::RenderDevice::getInstance().native().renderer;
     SDL_SetRenderTarget(r, frameTarget());
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
@@ -248,7 +249,7 @@ void drawBare(const std::vector<Batch>& batches) {
 void drawEngine(Fixture& f) {
     mv::RenderDevice& device = mv::RenderDevice::getInstance();
     device.drawScene(*f.scene);
-    SDL_SetRenderTarget(device.getNativeRenderer(), frameTarget());
+    SDL_SetRenderTarget(device.native().renderer, frameTarget());
     waitForFrame();
 }
 

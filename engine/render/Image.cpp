@@ -1,24 +1,16 @@
 #include "engine/render/Image.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <filesystem>
-#include <memory>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/sdl/ImageCodec.h"
 
 namespace mv {
 namespace {
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
 bool endsWith(std::string_view text, std::string_view tail) {
     if (text.size() < tail.size())
         return false;
@@ -46,26 +38,12 @@ bool Image::initWithImageFile(std::string_view assetName) {
 }
 
 bool Image::initWithImageData(const unsigned char* data, size_t length) {
-    if (!data || length == 0 || length > static_cast<size_t>(INT32_MAX))
+    DecodedPicture picture;
+    if (!decodePicture(data, length, picture))
         return false;
-    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(length));
-    SurfacePtr decoded(rw ? IMG_Load_RW(rw, 1) : nullptr);
-    if (!decoded) {
-        logWarn("Image: decoding failed: %s", IMG_GetError());
-        return false;
-    }
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba)
-        return false;
-    m_width = rgba->w;
-    m_height = rgba->h;
-    m_pixels.resize(static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4);
-    const auto* src = static_cast<const unsigned char*>(rgba->pixels);
-    for (int row = 0; row < m_height; ++row) {
-        std::memcpy(m_pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(m_width) * 4,
-                    src + static_cast<size_t>(row) * static_cast<size_t>(rgba->pitch),
-                    static_cast<size_t>(m_width) * 4);
-    }
+    m_width = picture.width;
+    m_height = picture.height;
+    m_pixels = std::move(picture.rgba);
     return true;
 }
 
@@ -123,42 +101,12 @@ bool Image::saveToFile(const std::string& fullPath, Format format, bool toRGB) c
         logError("Image: nothing to save to '%s'", fullPath.c_str());
         return false;
     }
-    bool jpeg = format == Format::JPEG;
-    bool dropAlpha = jpeg || toRGB;
-    SurfacePtr surface(
-        SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, dropAlpha ? 24 : 32,
-                                       dropAlpha ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32));
-    if (!surface) {
-        logError("Image: no surface to save '%s': %s", fullPath.c_str(), SDL_GetError());
-        return false;
-    }
-    auto* dst = static_cast<unsigned char*>(surface->pixels);
-    for (int row = 0; row < m_height; ++row) {
-        const unsigned char* src =
-            m_pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(m_width) * 4;
-        unsigned char* out = dst + static_cast<size_t>(row) * static_cast<size_t>(surface->pitch);
-        if (!dropAlpha) {
-            std::memcpy(out, src, static_cast<size_t>(m_width) * 4);
-            continue;
-        }
-        for (int x = 0; x < m_width; ++x, src += 4, out += 3) {
-            // Laid over black: what is left of a pixel is its colour times its alpha.
-            out[0] = static_cast<unsigned char>(src[0] * src[3] / 255);
-            out[1] = static_cast<unsigned char>(src[1] * src[3] / 255);
-            out[2] = static_cast<unsigned char>(src[2] * src[3] / 255);
-        }
-    }
     std::error_code error;
     std::filesystem::path parent = std::filesystem::path(fullPath).parent_path();
     if (!parent.empty())
         std::filesystem::create_directories(parent, error);
-    int result = jpeg ? IMG_SaveJPG(surface.get(), fullPath.c_str(), 90)
-                      : IMG_SavePNG(surface.get(), fullPath.c_str());
-    if (result != 0) {
-        logError("Image: could not write '%s': %s", fullPath.c_str(), IMG_GetError());
-        return false;
-    }
-    return true;
+    const bool jpeg = format == Format::JPEG;
+    return encodePicture(fullPath, m_pixels.data(), m_width, m_height, jpeg, jpeg || toRGB);
 }
 
 }  // namespace mv

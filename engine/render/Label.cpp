@@ -1,46 +1,16 @@
 #include "engine/render/Label.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
+#include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <memory>
-#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/View.h"
-#include "engine/render/FontCache.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/sdl/TextPicture.h"
 
 namespace mv {
-namespace {
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-SurfacePtr renderText(TTF_Font* font, const std::string& text, SDL_Color color, Uint32 wrap) {
-    SurfacePtr raw(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, wrap));
-    if (!raw)
-        return nullptr;
-    return SurfacePtr(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
-}
-
-int wrappedAlign(TextHAlignment h) {
-    switch (h) {
-        case TextHAlignment::CENTER:
-            return TTF_WRAPPED_ALIGN_CENTER;
-        case TextHAlignment::RIGHT:
-            return TTF_WRAPPED_ALIGN_RIGHT;
-        case TextHAlignment::LEFT:
-            break;
-    }
-    return TTF_WRAPPED_ALIGN_LEFT;
-}
-}  // namespace
 
 Label* Label::createWithTTF(std::string_view text, std::string_view fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
@@ -114,43 +84,21 @@ void Label::refresh() {
     if (View* view = Director::getInstance().getView())
         scale = std::max(1.0f, std::round(view->getScaleX() * 4.0f) / 4.0f);
     const int outline = static_cast<int>(std::lround(static_cast<float>(m_outline) * scale));
-    TTF_Font* font = m_text.empty() ? nullptr
-                                    : FontCache::getInstance().font(
-                                          m_fontFile, static_cast<int>(std::lround(m_fontSize * scale)));
-    if (font) {
-        TTF_SetFontWrappedAlign(font, wrappedAlign(m_hAlignment));
-        Uint32 wrap = static_cast<Uint32>(
-            std::max(0.0f, m_dimensions.width * scale - 2.0f * static_cast<float>(outline)));
-        SDL_Color fill{m_textColor.r, m_textColor.g, m_textColor.b, m_textColor.a};
-        SurfacePtr text = renderText(font, m_text, fill, wrap);
-        SurfacePtr picture;
-        if (text && outline > 0) {
-            TTF_SetFontOutline(font, outline);
-            SDL_Color edge{m_outlineColor.r, m_outlineColor.g, m_outlineColor.b, m_outlineColor.a};
-            picture = renderText(font, m_text, edge, wrap);
-            TTF_SetFontOutline(font, 0);
-            if (picture) {
-                SDL_SetSurfaceBlendMode(text.get(), SDL_BLENDMODE_BLEND);
-                SDL_Rect at{outline, outline, text->w, text->h};
-                SDL_BlitSurface(text.get(), nullptr, picture.get(), &at);
-            }
-        } else {
-            picture = std::move(text);
-        }
-        if (picture) {
-            Image image;
-            std::vector<unsigned char> rows(static_cast<size_t>(picture->w) *
-                                            static_cast<size_t>(picture->h) * 4);
-            for (int y = 0; y < picture->h; ++y) {
-                std::memcpy(rows.data() + static_cast<size_t>(y) * static_cast<size_t>(picture->w) * 4,
-                            static_cast<unsigned char*>(picture->pixels) +
-                                static_cast<size_t>(y) * static_cast<size_t>(picture->pitch),
-                            static_cast<size_t>(picture->w) * 4);
-            }
-            if (image.initWithRawData(rows.data(), rows.size(), picture->w, picture->h)) {
-                m_texture = Texture::create(image);
-                m_textSize = {static_cast<float>(picture->w) / scale, static_cast<float>(picture->h) / scale};
-            }
+    if (!m_text.empty()) {
+        TextStyle style;
+        style.fontFile = m_fontFile;
+        style.pixelSize = static_cast<int>(std::lround(m_fontSize * scale));
+        style.alignment = m_hAlignment;
+        style.wrapWidth =
+            static_cast<int>(std::max(0.0f, m_dimensions.width * scale - 2.0f * static_cast<float>(outline)));
+        style.fill = m_textColor;
+        style.outline = outline;
+        style.outlineColor = m_outlineColor;
+        Image image;
+        if (drawTextPicture(m_text, style, image)) {
+            m_texture = Texture::create(image);
+            m_textSize = {static_cast<float>(image.getWidth()) / scale,
+                          static_cast<float>(image.getHeight()) / scale};
         }
     }
     setContentSize({m_dimensions.width > 0 ? m_dimensions.width : m_textSize.width,

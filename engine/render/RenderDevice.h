@@ -4,20 +4,15 @@
 #include <string>
 #include <unordered_set>
 
+#include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Image.h"
-
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
-struct SDL_Window;
 
 namespace mv {
 
 class Renderer;
 class Scene;
-class SdlRenderer;
 class Texture;
 class View;
 
@@ -30,7 +25,8 @@ class View;
 // forces the latter. With a window it uses an accelerated renderer with vsync, else software.
 //
 // Opened once; textures are tied to it. close() frees every texture's device picture (textures
-// still held then draw nothing) and is meant for the program's end.
+// still held then draw nothing) and is meant for the program's end. Its SDL side (engine/render/sdl)
+// is the backend's alone: the window opens the device on itself through it.
 class RenderDevice {
 public:
     static RenderDevice& getInstance();
@@ -39,20 +35,20 @@ public:
     RenderDevice& operator=(const RenderDevice&) = delete;
 
     [[nodiscard]] bool openHeadless(Size frameSize);
-    [[nodiscard]] bool openForWindow(SDL_Window* window);
     // Opens headless at 960 × 640 unless already open (tests, tools).
     [[nodiscard]] bool ensureOpen();
-    bool isOpen() const { return m_renderer != nullptr; }
-    bool hasWindow() const { return m_window != nullptr; }
+    bool isOpen() const;
+    bool hasWindow() const;
     void close();
 
     // "opengl", "opengles2", "software", ...; empty when closed.
-    const std::string& getBackendName() const { return m_backendName; }
-    bool isAccelerated() const { return m_accelerated; }
+    const std::string& getBackendName() const;
+    bool isAccelerated() const;
 
     Renderer& getRenderer();
-    SdlRenderer& getSdlRenderer() { return *m_sdlRenderer; }
-    SDL_Renderer* getNativeRenderer() const { return m_renderer; }
+    // Draw calls handed to the device since the last reset (the benchmarks report them).
+    size_t getDrawCalls() const;
+    void resetDrawCalls();
 
     // One frame of the running scene through the director's view: the frame picture is cleared to
     // black, the design area is clipped to the view's viewport, the scene visited. With a window the
@@ -73,29 +69,21 @@ public:
     void endTarget();
     // Pixels of a render target, rows top first; colour is returned as stored (premultiplied).
     RefPtr<Image> readTarget(Texture& target);
-    SDL_Texture* createTargetTexture(int width, int height);
+    // Clears the whole current target to `color` (a render texture's clear).
+    void clearTarget(Color4B color);
 
     void registerTexture(Texture* texture) { m_textures.insert(texture); }
     void unregisterTexture(Texture* texture) { m_textures.erase(texture); }
 
+    // The backend's state (engine/render/sdl/SdlDevice.h).
+    struct Native;
+    Native& native() { return *m_native; }
+
 private:
     RenderDevice();
     ~RenderDevice();
-    bool openRenderer(bool software);
-    bool ensureFrameTexture(int width, int height);
-    void adopt(SDL_Renderer* renderer);
 
-    SDL_Window* m_window = nullptr;            // the program's window, not owned
-    SDL_Window* m_hiddenWindow = nullptr;      // owned: the headless GL surface
-    SDL_Surface* m_softwareSurface = nullptr;  // owned: the headless software surface
-    SDL_Renderer* m_renderer = nullptr;
-    std::unique_ptr<SdlRenderer> m_sdlRenderer;
-    SDL_Texture* m_frame = nullptr;
-    int m_frameWidth = 0;
-    int m_frameHeight = 0;
-    bool m_frameDrawn = false;
-    bool m_accelerated = false;
-    std::string m_backendName;
+    std::unique_ptr<Native> m_native;
     std::unordered_set<Texture*> m_textures;
 };
 

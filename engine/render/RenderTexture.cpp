@@ -7,7 +7,6 @@
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/sdl/SdlRenderer.h"
 
 namespace mv {
 namespace {
@@ -50,7 +49,7 @@ void RenderTexture::begin() {
         logWarn("RenderTexture: begin while drawing; ignored");
         return;
     }
-    if (!m_texture || !m_texture->getNativeHandle())
+    if (!m_texture || !m_texture->getDeviceTexture())
         return;
     RenderDevice::getInstance().beginTarget(*m_texture);
     m_drawing = true;
@@ -65,8 +64,7 @@ void RenderTexture::clear(float r, float g, float b, float a) {
     if (!m_drawing)
         return;
     // Stored premultiplied, like everything drawn into the picture.
-    RenderDevice::getInstance().getSdlRenderer().clear(
-        {toByte(r * a), toByte(g * a), toByte(b * a), toByte(a)});
+    RenderDevice::getInstance().clearTarget({toByte(r * a), toByte(g * a), toByte(b * a), toByte(a)});
 }
 
 void RenderTexture::render(Node* node) {

@@ -5,11 +5,11 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
-struct SDL_Texture;
-
 namespace mv {
 
 class Image;
+// The drawing backend's own picture (engine/render/sdl: an SDL texture); opaque to everything else.
+struct DeviceTexture;
 
 // A picture on the drawing device. Pictures loaded from files keep straight alpha; render targets
 // hold premultiplied colour (what drawing "over" a transparent picture gives). Textures are made
@@ -37,15 +37,15 @@ public:
     const std::string& getPath() const { return m_path; }
     void setPath(std::string path) { m_path = std::move(path); }
 
-    // Backend handle; null once the device has closed.
-    SDL_Texture* getNativeHandle() const { return m_native; }
+    // The backend's picture; null once the device has closed.
+    DeviceTexture* getDeviceTexture() const { return m_native; }
 
 private:
     friend class RenderDevice;
     Texture() = default;
     void dropNativeHandle();
 
-    SDL_Texture* m_native = nullptr;
+    DeviceTexture* m_native = nullptr;
     int m_width = 0;
     int m_height = 0;
     bool m_premultiplied = false;

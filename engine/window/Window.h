@@ -4,14 +4,13 @@
 #include <string_view>
 
 #include "engine/base/Geometry.h"
-#include "engine/window/EventPump.h"
-
-struct SDL_Window;
 
 namespace mv {
 
 // The desktop window: resizable, high-DPI aware, drawn into by the render device (accelerated
-// when the machine allows). Its frame size in pixels is what the view starts with.
+// when the machine allows). Its frame size in pixels is what the view starts with. Its input
+// (the mouse as the finger, the back keys, minimising, resizing, closing) reaches the engine
+// through pumpEvents().
 class Window {
 public:
     // Null (and a log line) when no window can be opened (no display).
@@ -21,13 +20,15 @@ public:
     Window& operator=(const Window&) = delete;
 
     Size getFrameSizeInPixels() const;
-    EventPump& events() { return m_events; }
-    SDL_Window* getNativeWindow() const { return m_window; }
+    // Hands every pending input event to the engine.
+    void pumpEvents();
+    // The window was closed: the program should end.
+    bool isCloseRequested() const;
 
 private:
-    explicit Window(SDL_Window* window) : m_window(window) {}
-    SDL_Window* m_window;
-    EventPump m_events;
+    struct Native;  // engine/window/sdl/Window.cpp
+    explicit Window(std::unique_ptr<Native> native);
+    std::unique_ptr<Native> m_native;
 };
 
 }  // namespace mv

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Texture.h"
+#include "engine/render/sdl/SdlDevice.h"
 
 namespace mv {
 namespace {
@@ -162,7 +163,7 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
                                 std::span<const int> indices, BlendFunc blend) {
     if (m_targets.empty() || vertices.empty() || indices.empty())
         return;
-    SDL_Texture* native = texture ? texture->getNativeHandle() : nullptr;
+    SDL_Texture* native = texture ? sdlTextureOf(*texture) : nullptr;
     if (texture && !native)
         return;  // the device closed under this picture: draw nothing rather than a blank quad
     beginRun(native, blendModeFor(blend, texture && !texture->hasPremultipliedAlpha()), vertices.size());
@@ -184,7 +185,7 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
 void SdlRenderer::drawQuad(const Texture* texture, const Vertex (&corners)[4], BlendFunc blend) {
     if (m_targets.empty())
         return;
-    SDL_Texture* native = texture ? texture->getNativeHandle() : nullptr;
+    SDL_Texture* native = texture ? sdlTextureOf(*texture) : nullptr;
     if (texture && !native)
         return;
     beginRun(native, blendModeFor(blend, texture && !texture->hasPremultipliedAlpha()), 4);

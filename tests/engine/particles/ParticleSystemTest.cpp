@@ -8,7 +8,6 @@
 #include "../render/RenderFixture.h"
 #include "engine/particles/ParticleBatchNode.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/sdl/SdlRenderer.h"
 
 namespace mv::test {
 namespace {
@@ -198,10 +197,10 @@ TEST_F(ParticleSystemTest, ABatchNodeSharesOneTextureAndDrawsInOneCall) {
     scene()->addChild(batch);
     drawFrame();
     driver().runFor(0.5f);
-    SdlRenderer& renderer = RenderDevice::getInstance().getSdlRenderer();
-    renderer.resetDrawCalls();
+    RenderDevice& device = RenderDevice::getInstance();
+    device.resetDrawCalls();
     RefPtr<Image> frame = drawFrame();
-    EXPECT_EQ(renderer.drawCalls(), 1u);
+    EXPECT_EQ(device.getDrawCalls(), 1u);
     EXPECT_GT(bright(*frame, {10, 18, 12, 12}), 10);
     EXPECT_GT(bright(*frame, {42, 18, 12, 12}), 10);
 }

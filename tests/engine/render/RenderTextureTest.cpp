@@ -10,7 +10,7 @@
 #include "engine/render/LayerColor.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/render/sdl/SdlDevice.h"
 
 namespace mv::test {
 namespace {
@@ -108,7 +108,7 @@ TEST_F(RenderTextureTest, ItsSpriteShowsThePictureWithChildrenOver) {
     RefPtr<Image> frame = drawFrame();
     // SDL's software renderer has no premultiplied blend: half-covered pixels of a picture come out
     // darker there (fully covered and empty ones are the same).
-    bool premultipliedBlend = RenderDevice::getInstance().getSdlRenderer().supportsCustomBlend();
+    bool premultipliedBlend = RenderDevice::getInstance().native().sdlRenderer->supportsCustomBlend();
     EXPECT_TRUE(near(at(*frame, 20, 20),
                      premultipliedBlend ? Color4B{128, 128, 128, 255} : Color4B{64, 64, 64, 255}));
     EXPECT_TRUE(near(at(*frame, 12, 12), kBlue));

@@ -4,12 +4,12 @@
 
 #include "RenderFixture.h"
 #include "engine/render/DrawNode.h"
-#include "engine/render/FontCache.h"
 #include "engine/render/Label.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/sdl/FontCache.h"
 
 namespace mv::test {
 namespace {

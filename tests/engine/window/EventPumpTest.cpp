@@ -14,7 +14,7 @@
 #include "engine/events/Touch.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessDriver.h"
-#include "engine/window/EventPump.h"
+#include "engine/window/sdl/EventPump.h"
 
 namespace mv {
 namespace {

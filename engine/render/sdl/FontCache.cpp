@@ -1,4 +1,4 @@
-#include "engine/render/FontCache.h"
+#include "engine/render/sdl/FontCache.h"
 
 #include <SDL_ttf.h>
 #include <rapidjson/document.h>

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "engine/director/Director.h"
 #include "engine/director/View.h"
 #include "engine/render/Texture.h"
+#include "engine/render/sdl/SdlDevice.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Scene.h"
 
@@ -52,25 +54,51 @@ RenderDevice& RenderDevice::getInstance() {
     return *device;
 }
 
-RenderDevice::RenderDevice() = default;
+RenderDevice::RenderDevice() : m_native(std::make_unique<Native>()) {}
 RenderDevice::~RenderDevice() {
     close();
 }
 
-void RenderDevice::adopt(SDL_Renderer* renderer) {
-    m_renderer = renderer;
+bool RenderDevice::isOpen() const {
+    return m_native->renderer != nullptr;
+}
+
+bool RenderDevice::hasWindow() const {
+    return m_native->window != nullptr;
+}
+
+const std::string& RenderDevice::getBackendName() const {
+    return m_native->backendName;
+}
+
+bool RenderDevice::isAccelerated() const {
+    return m_native->accelerated;
+}
+
+size_t RenderDevice::getDrawCalls() const {
+    return m_native->sdlRenderer ? m_native->sdlRenderer->drawCalls() : 0;
+}
+
+void RenderDevice::resetDrawCalls() {
+    if (m_native->sdlRenderer)
+        m_native->sdlRenderer->resetDrawCalls();
+}
+
+void RenderDevice::Native::adopt(SDL_Renderer* made) {
+    renderer = made;
     SDL_RendererInfo info;
-    SDL_GetRendererInfo(renderer, &info);
-    m_backendName = info.name ? info.name : "unknown";
-    m_accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0 && m_backendName != "software";
-    m_sdlRenderer = std::make_unique<SdlRenderer>(renderer);
-    logInfo("RenderDevice: drawing with SDL's %s renderer%s", m_backendName.c_str(),
-            m_window ? "" : " (headless)");
+    SDL_GetRendererInfo(made, &info);
+    backendName = info.name ? info.name : "unknown";
+    accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0 && backendName != "software";
+    sdlRenderer = std::make_unique<SdlRenderer>(made);
+    logInfo("RenderDevice: drawing with SDL's %s renderer%s", backendName.c_str(),
+            window ? "" : " (headless)");
 }
 
 bool RenderDevice::openHeadless(Size frameSize) {
     if (isOpen())
         return true;
+    Native& n = *m_native;
     int width = std::max(1, static_cast<int>(frameSize.width));
     int height = std::max(1, static_cast<int>(frameSize.height));
     if (!softwareForced()) {
@@ -80,43 +108,45 @@ bool RenderDevice::openHeadless(Size frameSize) {
                 logWarn("RenderDevice: no video driver for headless GL: %s", SDL_GetError());
         }
         if (SDL_WasInit(SDL_INIT_VIDEO)) {
-            m_hiddenWindow =
+            n.hiddenWindow =
                 SDL_CreateWindow("Marloven", 0, 0, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-            if (m_hiddenWindow) {
+            if (n.hiddenWindow) {
                 SDL_Renderer* renderer = SDL_CreateRenderer(
-                    m_hiddenWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+                    n.hiddenWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
                 if (renderer) {
-                    adopt(renderer);
-                    return ensureFrameTexture(width, height);
+                    n.adopt(renderer);
+                    return n.ensureFrameTexture(width, height);
                 }
                 logWarn("RenderDevice: no GL renderer headless (%s); using software", SDL_GetError());
-                SDL_DestroyWindow(m_hiddenWindow);
-                m_hiddenWindow = nullptr;
+                SDL_DestroyWindow(n.hiddenWindow);
+                n.hiddenWindow = nullptr;
             }
         }
     }
     // The software renderer needs no video driver at all: it draws into a surface.
-    m_softwareSurface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = m_softwareSurface ? SDL_CreateSoftwareRenderer(m_softwareSurface) : nullptr;
+    n.softwareSurface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = n.softwareSurface ? SDL_CreateSoftwareRenderer(n.softwareSurface) : nullptr;
     if (!renderer) {
         logError("RenderDevice: no renderer at all: %s", SDL_GetError());
-        if (m_softwareSurface)
-            SDL_FreeSurface(m_softwareSurface);
-        m_softwareSurface = nullptr;
+        if (n.softwareSurface)
+            SDL_FreeSurface(n.softwareSurface);
+        n.softwareSurface = nullptr;
         return false;
     }
-    adopt(renderer);
-    return ensureFrameTexture(width, height);
+    n.adopt(renderer);
+    return n.ensureFrameTexture(width, height);
 }
 
-bool RenderDevice::openForWindow(SDL_Window* window) {
-    if (isOpen()) {
+bool openRenderDeviceForWindow(SDL_Window* window) {
+    RenderDevice& device = RenderDevice::getInstance();
+    if (device.isOpen()) {
         logWarn("RenderDevice: already open; the window is not attached");
         return false;
     }
     if (!window)
         return false;
-    m_window = window;
+    RenderDevice::Native& n = device.native();
+    n.window = window;
     SDL_Renderer* renderer = nullptr;
     if (!softwareForced()) {
         renderer = SDL_CreateRenderer(
@@ -126,13 +156,13 @@ bool RenderDevice::openForWindow(SDL_Window* window) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) {
         logError("RenderDevice: no renderer for the window: %s", SDL_GetError());
-        m_window = nullptr;
+        n.window = nullptr;
         return false;
     }
-    adopt(renderer);
+    n.adopt(renderer);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
-    return ensureFrameTexture(width, height);
+    return n.ensureFrameTexture(width, height);
 }
 
 bool RenderDevice::ensureOpen() {
@@ -143,77 +173,79 @@ bool RenderDevice::ensureOpen() {
 }
 
 void RenderDevice::close() {
-    if (!m_renderer)
+    Native& n = *m_native;
+    if (!n.renderer)
         return;
     for (Texture* texture : m_textures)
         texture->dropNativeHandle();
-    if (m_frame)
-        SDL_DestroyTexture(m_frame);
-    m_frame = nullptr;
-    m_frameWidth = m_frameHeight = 0;
-    m_frameDrawn = false;
-    m_sdlRenderer.reset();
-    SDL_DestroyRenderer(m_renderer);
-    m_renderer = nullptr;
-    if (m_hiddenWindow)
-        SDL_DestroyWindow(m_hiddenWindow);
-    m_hiddenWindow = nullptr;
-    if (m_softwareSurface)
-        SDL_FreeSurface(m_softwareSurface);
-    m_softwareSurface = nullptr;
-    m_window = nullptr;
-    m_backendName.clear();
-    m_accelerated = false;
+    if (n.frame)
+        SDL_DestroyTexture(n.frame);
+    n.frame = nullptr;
+    n.frameWidth = n.frameHeight = 0;
+    n.frameDrawn = false;
+    n.sdlRenderer.reset();
+    SDL_DestroyRenderer(n.renderer);
+    n.renderer = nullptr;
+    if (n.hiddenWindow)
+        SDL_DestroyWindow(n.hiddenWindow);
+    n.hiddenWindow = nullptr;
+    if (n.softwareSurface)
+        SDL_FreeSurface(n.softwareSurface);
+    n.softwareSurface = nullptr;
+    n.window = nullptr;
+    n.backendName.clear();
+    n.accelerated = false;
 }
 
 Renderer& RenderDevice::getRenderer() {
     (void)ensureOpen();
-    return *m_sdlRenderer;
+    return *m_native->sdlRenderer;
 }
 
-SDL_Texture* RenderDevice::createTargetTexture(int width, int height) {
+SDL_Texture* RenderDevice::Native::createTargetTexture(int width, int height) {
     SDL_Texture* texture =
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!texture) {
         logError("RenderDevice: no %d x %d render target: %s", width, height, SDL_GetError());
         return nullptr;
     }
     // A new target holds whatever memory it got: start transparent.
-    SDL_Texture* previous = SDL_GetRenderTarget(m_renderer);
-    SDL_SetRenderTarget(m_renderer, texture);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
-    SDL_RenderClear(m_renderer);
-    SDL_SetRenderTarget(m_renderer, previous);
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, texture);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderTarget(renderer, previous);
     return texture;
 }
 
-bool RenderDevice::ensureFrameTexture(int width, int height) {
+bool RenderDevice::Native::ensureFrameTexture(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    if (m_frame && width == m_frameWidth && height == m_frameHeight)
+    if (frame && width == frameWidth && height == frameHeight)
         return true;
-    if (m_frame)
-        SDL_DestroyTexture(m_frame);
-    m_frame = createTargetTexture(width, height);
-    m_frameWidth = m_frame ? width : 0;
-    m_frameHeight = m_frame ? height : 0;
-    m_frameDrawn = false;
-    return m_frame != nullptr;
+    if (frame)
+        SDL_DestroyTexture(frame);
+    frame = createTargetTexture(width, height);
+    frameWidth = frame ? width : 0;
+    frameHeight = frame ? height : 0;
+    frameDrawn = false;
+    return frame != nullptr;
 }
 
 Size RenderDevice::getFrameSize() const {
-    return {static_cast<float>(m_frameWidth), static_cast<float>(m_frameHeight)};
+    return {static_cast<float>(m_native->frameWidth), static_cast<float>(m_native->frameHeight)};
 }
 
 void RenderDevice::beginFrame(const View& view) {
+    Native& n = *m_native;
     if (!ensureOpen())
         return;
     Size frame = view.getFrameSize();
-    if (!ensureFrameTexture(static_cast<int>(frame.width), static_cast<int>(frame.height)))
+    if (!n.ensureFrameTexture(static_cast<int>(frame.width), static_cast<int>(frame.height)))
         return;
     Rect viewport = view.getViewportInPixels();
     SdlRenderer::Target target;
-    target.texture = m_frame;
+    target.texture = n.frame;
     target.originX = viewport.origin.x;
     target.originY = viewport.origin.y + viewport.size.height;
     target.scaleX = view.getScaleX();
@@ -223,45 +255,48 @@ void RenderDevice::beginFrame(const View& view) {
                   static_cast<int>(std::lround(viewport.size.width)),
                   static_cast<int>(std::lround(viewport.size.height))};
     // A viewport that fills the frame needs no clip (and the GL driver then skips its scissor test).
-    if (clip.x > 0 || clip.y > 0 || clip.w < m_frameWidth || clip.h < m_frameHeight)
+    if (clip.x > 0 || clip.y > 0 || clip.w < n.frameWidth || clip.h < n.frameHeight)
         target.clip = clip;
-    m_sdlRenderer->pushTarget(target);
-    m_sdlRenderer->clear({0, 0, 0, 255});
+    n.sdlRenderer->pushTarget(target);
+    n.sdlRenderer->clear({0, 0, 0, 255});
 }
 
 void RenderDevice::endFrame() {
-    if (!m_sdlRenderer || m_sdlRenderer->targetDepth() == 0)
+    Native& n = *m_native;
+    if (!n.sdlRenderer || n.sdlRenderer->targetDepth() == 0)
         return;
-    m_sdlRenderer->popTarget();
-    m_frameDrawn = true;
-    if (m_window) {
-        SDL_SetRenderTarget(m_renderer, nullptr);
-        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(m_renderer);
-        SDL_SetTextureBlendMode(m_frame, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(m_renderer, m_frame, nullptr, nullptr);
-        SDL_RenderPresent(m_renderer);
+    n.sdlRenderer->popTarget();
+    n.frameDrawn = true;
+    if (n.window) {
+        SDL_SetRenderTarget(n.renderer, nullptr);
+        SDL_SetRenderDrawColor(n.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(n.renderer);
+        SDL_SetTextureBlendMode(n.frame, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(n.renderer, n.frame, nullptr, nullptr);
+        SDL_RenderPresent(n.renderer);
     }
 }
 
 void RenderDevice::drawScene(Scene& scene) {
+    Native& n = *m_native;
     View* view = Director::getInstance().getView();
     if (!view)
         return;
     beginFrame(*view);
-    if (m_sdlRenderer && m_sdlRenderer->targetDepth() > 0)
-        scene.visit(*m_sdlRenderer, AffineTransform::identity());
+    if (n.sdlRenderer && n.sdlRenderer->targetDepth() > 0)
+        scene.visit(*n.sdlRenderer, AffineTransform::identity());
     endFrame();
 }
 
 RefPtr<Image> RenderDevice::readFrame() {
-    if (!m_renderer || !m_frame || !m_frameDrawn)
+    Native& n = *m_native;
+    if (!n.renderer || !n.frame || !n.frameDrawn)
         return RefPtr<Image>(Image::create());
-    m_sdlRenderer->flush();
-    SDL_Texture* previous = SDL_GetRenderTarget(m_renderer);
-    SDL_SetRenderTarget(m_renderer, m_frame);
-    RefPtr<Image> image = readPixels(m_renderer, m_frameWidth, m_frameHeight);
-    SDL_SetRenderTarget(m_renderer, previous);
+    n.sdlRenderer->flush();
+    SDL_Texture* previous = SDL_GetRenderTarget(n.renderer);
+    SDL_SetRenderTarget(n.renderer, n.frame);
+    RefPtr<Image> image = readPixels(n.renderer, n.frameWidth, n.frameHeight);
+    SDL_SetRenderTarget(n.renderer, previous);
     return image;
 }
 
@@ -271,29 +306,37 @@ void RenderDevice::installFrameDrawer() {
 }
 
 void RenderDevice::beginTarget(Texture& target) {
-    if (!m_sdlRenderer || !target.getNativeHandle())
+    Native& n = *m_native;
+    if (!n.sdlRenderer || !sdlTextureOf(target))
         return;
     SdlRenderer::Target t;
-    t.texture = target.getNativeHandle();
+    t.texture = sdlTextureOf(target);
     t.originX = 0;
     t.originY = static_cast<float>(target.getPixelsHigh());
-    m_sdlRenderer->pushTarget(t);
+    n.sdlRenderer->pushTarget(t);
 }
 
 void RenderDevice::endTarget() {
-    if (m_sdlRenderer)
-        m_sdlRenderer->popTarget();
+    Native& n = *m_native;
+    if (n.sdlRenderer)
+        n.sdlRenderer->popTarget();
 }
 
 RefPtr<Image> RenderDevice::readTarget(Texture& target) {
-    if (!m_renderer || !target.getNativeHandle())
+    Native& n = *m_native;
+    if (!n.renderer || !sdlTextureOf(target))
         return RefPtr<Image>(Image::create());
-    m_sdlRenderer->flush();
-    SDL_Texture* previous = SDL_GetRenderTarget(m_renderer);
-    SDL_SetRenderTarget(m_renderer, target.getNativeHandle());
-    RefPtr<Image> image = readPixels(m_renderer, target.getPixelsWide(), target.getPixelsHigh());
-    SDL_SetRenderTarget(m_renderer, previous);
+    n.sdlRenderer->flush();
+    SDL_Texture* previous = SDL_GetRenderTarget(n.renderer);
+    SDL_SetRenderTarget(n.renderer, sdlTextureOf(target));
+    RefPtr<Image> image = readPixels(n.renderer, target.getPixelsWide(), target.getPixelsHigh());
+    SDL_SetRenderTarget(n.renderer, previous);
     return image;
+}
+
+void RenderDevice::clearTarget(Color4B color) {
+    if (m_native->sdlRenderer)
+        m_native->sdlRenderer->clear(color);
 }
 
 }  // namespace mv

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/sdl/SdlDevice.h"
 
 namespace mv {
 
@@ -16,7 +17,7 @@ Texture* Texture::create(const Image& image) {
     RenderDevice& device = RenderDevice::getInstance();
     if (!device.ensureOpen())
         return nullptr;
-    SDL_Texture* native = SDL_CreateTexture(device.getNativeRenderer(), SDL_PIXELFORMAT_RGBA32,
+    SDL_Texture* native = SDL_CreateTexture(device.native().renderer, SDL_PIXELFORMAT_RGBA32,
                                             SDL_TEXTUREACCESS_STATIC, image.getWidth(), image.getHeight());
     if (!native) {
         logError("Texture: %d x %d picture refused by the device: %s", image.getWidth(), image.getHeight(),
@@ -26,7 +27,7 @@ Texture* Texture::create(const Image& image) {
     SDL_UpdateTexture(native, nullptr, image.getData(), image.getWidth() * 4);
     SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
     auto* texture = new Texture();
-    texture->m_native = native;
+    texture->m_native = reinterpret_cast<DeviceTexture*>(native);
     texture->m_width = image.getWidth();
     texture->m_height = image.getHeight();
     device.registerTexture(texture);
@@ -42,12 +43,12 @@ Texture* Texture::createRenderTarget(int width, int height) {
     RenderDevice& device = RenderDevice::getInstance();
     if (!device.ensureOpen())
         return nullptr;
-    SDL_Texture* native = device.createTargetTexture(width, height);
+    SDL_Texture* native = device.native().createTargetTexture(width, height);
     if (!native)
         return nullptr;
     SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
     auto* texture = new Texture();
-    texture->m_native = native;
+    texture->m_native = reinterpret_cast<DeviceTexture*>(native);
     texture->m_width = width;
     texture->m_height = height;
     texture->m_premultiplied = true;
@@ -60,23 +61,23 @@ Texture* Texture::createRenderTarget(int width, int height) {
 Texture::~Texture() {
     RenderDevice::getInstance().unregisterTexture(this);
     if (m_native)
-        SDL_DestroyTexture(m_native);
+        SDL_DestroyTexture(sdlTextureOf(*this));
 }
 
 void Texture::dropNativeHandle() {
     if (m_native)
-        SDL_DestroyTexture(m_native);
+        SDL_DestroyTexture(sdlTextureOf(*this));
     m_native = nullptr;
 }
 
 void Texture::setAntiAliasTexParameters() {
     if (m_native)
-        SDL_SetTextureScaleMode(m_native, SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(sdlTextureOf(*this), SDL_ScaleModeLinear);
 }
 
 void Texture::setAliasTexParameters() {
     if (m_native)
-        SDL_SetTextureScaleMode(m_native, SDL_ScaleModeNearest);
+        SDL_SetTextureScaleMode(sdlTextureOf(*this), SDL_ScaleModeNearest);
 }
 
 }  // namespace mv

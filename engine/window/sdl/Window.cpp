@@ -3,11 +3,21 @@
 #include <SDL.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/sdl/SdlDevice.h"
+#include "engine/window/sdl/EventPump.h"
 
 namespace mv {
+
+struct Window::Native {
+    SDL_Window* window = nullptr;
+    EventPump events;
+};
+
+Window::Window(std::unique_ptr<Native> native) : m_native(std::move(native)) {}
 
 std::unique_ptr<Window> Window::open(std::string_view title, Size sizeInPoints) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -29,14 +39,16 @@ std::unique_ptr<Window> Window::open(std::string_view title, Size sizeInPoints) 
         logError("Window: cannot open a window: %s", SDL_GetError());
         return nullptr;
     }
-    std::unique_ptr<Window> window(new Window(native));
-    if (!RenderDevice::getInstance().openForWindow(native))
+    auto parts = std::make_unique<Native>();
+    parts->window = native;
+    std::unique_ptr<Window> window(new Window(std::move(parts)));
+    if (!openRenderDeviceForWindow(native))
         return nullptr;
     Size pixels = window->getFrameSizeInPixels();
     int w = 0, h = 0;
     SDL_GetWindowSize(native, &w, &h);
     if (w > 0 && h > 0)
-        window->m_events.setPixelRatio(
+        window->m_native->events.setPixelRatio(
             {pixels.width / static_cast<float>(w), pixels.height / static_cast<float>(h)});
     return window;
 }
@@ -44,16 +56,24 @@ std::unique_ptr<Window> Window::open(std::string_view title, Size sizeInPoints) 
 Window::~Window() {
     // The render device keeps drawing into this window until the process ends; hiding it is the
     // visible part of closing.
-    if (m_window)
-        SDL_HideWindow(m_window);
+    if (m_native->window)
+        SDL_HideWindow(m_native->window);
+}
+
+void Window::pumpEvents() {
+    m_native->events.pump();
+}
+
+bool Window::isCloseRequested() const {
+    return m_native->events.isCloseRequested();
 }
 
 Size Window::getFrameSizeInPixels() const {
     int w = 0, h = 0;
-    if (SDL_Renderer* renderer = RenderDevice::getInstance().getNativeRenderer())
+    if (SDL_Renderer* renderer = RenderDevice::getInstance().native().renderer)
         SDL_GetRendererOutputSize(renderer, &w, &h);
     if (w <= 0 || h <= 0)
-        SDL_GetWindowSizeInPixels(m_window, &w, &h);
+        SDL_GetWindowSizeInPixels(m_native->window, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 

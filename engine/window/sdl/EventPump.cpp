@@ -1,4 +1,4 @@
-#include "engine/window/EventPump.h"
+#include "engine/window/sdl/EventPump.h"
 
 #include <SDL.h>
 
