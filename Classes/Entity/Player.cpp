@@ -46,6 +46,7 @@ void Player::setItemDatas(const std::vector<ItemData*>& list) {
     }
     // The old entries drop their references here; one that the new list no longer names goes away.
     m_ItemDatas.swap(held);
+    m_known |= OrderPart_Pieces;
 }
 
 void Player::resetItemDatas() {
@@ -57,7 +58,7 @@ void Player::resetItemDatas() {
 void Player::reset() {
     m_CurrentRole = nullptr;
     m_ModelID = 1;
-    m_ModelChosen = false;
+    m_known = 0;
     m_AssistID = 1;
     m_FruitID = 1;
     m_BoxID = 1;

@@ -20,26 +20,54 @@ public:
     Player();
     ~Player() override;
 
+    // Which parts of the order a step has set since the last reset: an id still at its default
+    // of 1 may be a choice or nothing yet, and the state line shows only what is known.
+    enum OrderPart : unsigned {
+        OrderPart_Model = 1u << 0,
+        OrderPart_Icing = 1u << 1,
+        OrderPart_Cream = 1u << 2,
+        OrderPart_Pieces = 1u << 3,
+        OrderPart_Box = 1u << 4,
+        OrderPart_Ribbon = 1u << 5,
+        OrderPart_Garland = 1u << 6,
+    };
+    bool isKnown(OrderPart part) const { return (m_known & part) != 0; }
+
     int getModelID() const { return m_ModelID; }
     // Choosing the model (the order popup) also marks it known, so the state line shows it from
     // then on; reset() forgets the choice.
     void setModelID(int id) {
         m_ModelID = id;
-        m_ModelChosen = true;
+        m_known |= OrderPart_Model;
     }
-    bool isModelChosen() const { return m_ModelChosen; }
+    bool isModelChosen() const { return isKnown(OrderPart_Model); }
     int getAssistID() const { return m_AssistID; }
-    void setAssistID(int id) { m_AssistID = id; }
+    void setAssistID(int id) {
+        m_AssistID = id;
+        m_known |= OrderPart_Icing;
+    }
     int getFruitID() const { return m_FruitID; }
     void setFruitID(int id) { m_FruitID = id; }
     int getCreamID() const { return m_CreamID; }
-    void setCreamID(int id) { m_CreamID = id; }
+    void setCreamID(int id) {
+        m_CreamID = id;
+        m_known |= OrderPart_Cream;
+    }
     int getBoxID() const { return m_BoxID; }
-    void setBoxID(int id) { m_BoxID = id; }
+    void setBoxID(int id) {
+        m_BoxID = id;
+        m_known |= OrderPart_Box;
+    }
     int getRibbonID() const { return m_RibbonID; }
-    void setRibbonID(int id) { m_RibbonID = id; }
+    void setRibbonID(int id) {
+        m_RibbonID = id;
+        m_known |= OrderPart_Ribbon;
+    }
     int getGarlandID() const { return m_GarlandID; }
-    void setGarlandID(int id) { m_GarlandID = id; }
+    void setGarlandID(int id) {
+        m_GarlandID = id;
+        m_known |= OrderPart_Garland;
+    }
 
     // The customer being served; not owned. The hall clears it (reset) as soon as that customer
     // starts to leave, before its node goes away.
@@ -73,7 +101,6 @@ public:
 
 private:
     int m_ModelID = 1;
-    bool m_ModelChosen = false;
     int m_AssistID = 1;
     int m_FruitID = 1;
     int m_CreamID = 1;
@@ -87,4 +114,5 @@ private:
     bool m_MatchFree = false;
     bool m_ShopClose = false;
     std::vector<mv::RefPtr<ItemData>> m_ItemDatas;
+    unsigned m_known = 0;
 };

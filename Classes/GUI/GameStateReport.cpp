@@ -4,9 +4,12 @@
 
 #include "Common/SaveManage.h"
 #include "Common/StateReport.h"
+#include "Entity/Player.h"
+#include "GUI/Control/RoleArmature.h"
 #include "GUI/Form.h"
 #include "GUI/GameScene.h"
 #include "GUI/NavMenuForm.h"
+#include "Json/Role.h"
 #include "SoundManager/SoundManage.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
@@ -52,6 +55,7 @@ std::string GameStateReport::stateLine() {
     fields.set("sound", sound->isSoundOn() ? "1" : "0");
     fields.set("music", sound->getCurrentMusicID());
     fields.set("menu", menuName());
+    fields.set("order", orderText());
 
     if (scene)
         if (auto* hall = dynamic_cast<const StateReporter*>(scene->getHallForm()))
@@ -72,4 +76,35 @@ bool GameStateReport::isTouchTarget(const mv::Node& node) {
     // Nodes that are not widgets (the desktop host's buttons) take taps by their own listeners.
     const auto* widget = dynamic_cast<const mv::Widget*>(&node);
     return !widget || (widget->isTouchEnabled() && widget->isEnabled());
+}
+
+std::string GameStateReport::orderText() {
+    const Player* player = Player::getInstance();
+    const RoleArmature* customer = player->getCurrentRole();
+    if (!customer)
+        return "-";
+    std::string text;
+    const auto add = [&text](const char* name, const std::string& value) {
+        text += (text.empty() ? "" : ",") + std::string(name) + ":" + value;
+    };
+    if (const Role* role = customer->getRole())
+        add("role", std::to_string(role->getRoleID()));
+    add("wish", std::to_string(customer->getModelID()) + "." + std::to_string(customer->getAssistID()));
+    const struct {
+        Player::OrderPart part;
+        const char* name;
+        int value;
+    } parts[] = {
+        {Player::OrderPart_Model, "model", player->getModelID()},
+        {Player::OrderPart_Icing, "icing", player->getAssistID()},
+        {Player::OrderPart_Cream, "cream", player->getCreamID()},
+        {Player::OrderPart_Pieces, "pieces", static_cast<int>(player->getItemDatas().size())},
+        {Player::OrderPart_Box, "box", player->getBoxID()},
+        {Player::OrderPart_Ribbon, "ribbon", player->getRibbonID()},
+        {Player::OrderPart_Garland, "garland", player->getGarlandID()},
+    };
+    for (const auto& entry : parts)
+        if (player->isKnown(entry.part))
+            add(entry.name, std::to_string(entry.value));
+    return text;
 }

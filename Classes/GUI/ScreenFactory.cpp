@@ -63,7 +63,7 @@ Form* ScreenFactory::createScreen(int windowId) {
         case WINDOW_ENJOY_CAKE:
             return notBuiltYet("EnjoyCakeForm");
         case WINDOW_ACTOR_AVATAR:
-            return notBuiltYet("ActorAvatarForm");
+            return StationStandInForm::createInst(WINDOW_ACTOR_AVATAR);
         case WINDOW_PREPARE_MATCH:
             return StationStandInForm::createInst(WINDOW_PREPARE_MATCH);
         case WINDOW_MATCH_GAME:
@@ -71,7 +71,7 @@ Form* ScreenFactory::createScreen(int windowId) {
         case WINDOW_MEDAL_GIVING:
             return notBuiltYet("MedalGivingForm");
         case WINDOW_REWARD_SHOW:
-            return notBuiltYet("RewardShowForm");
+            return StationStandInForm::createInst(WINDOW_REWARD_SHOW);
         case WINDOW_TOY:
             return ToyForm::createInst();
         case WINDOW_BAKE_COOKIE:

@@ -22,6 +22,8 @@ public:
     // The state lines the last run printed, in order.
     const std::vector<State>& states() const { return m_states; }
     const std::string& errors() const { return m_errors; }
+    // The data folder the runs share (its saved store survives from one run to the next).
+    const std::filesystem::path& folder() const { return m_folder; }
 
 private:
     std::filesystem::path m_folder;

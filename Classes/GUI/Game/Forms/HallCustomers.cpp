@@ -87,9 +87,17 @@ void HallForm::bringCustomersUpToDate() {
 }
 
 void HallForm::removeCustomers() {
+    forgetCurrentCustomer();
     for (auto it = m_customers.rbegin(); it != m_customers.rend(); ++it)
         (*it)->removeFromParent();
     m_customers.clear();
+}
+
+void HallForm::forgetCurrentCustomer() {
+    // The customers go with the hall's layout; the order must not keep pointing at one of them.
+    Player* player = Player::getInstance();
+    if (std::find(m_customers.begin(), m_customers.end(), player->getCurrentRole()) != m_customers.end())
+        player->setCurrentRole(nullptr);
 }
 
 void HallForm::createHeros(float) {

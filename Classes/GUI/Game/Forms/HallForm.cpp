@@ -9,6 +9,7 @@
 #include "Common/ResourceManager.h"
 #include "Common/SaveManage.h"
 #include "Entity/Player.h"
+#include "GUI/Control/AvatarRender.h"
 #include "GUI/Game/Forms/HallSounds.h"
 #include "GUI/Game/Forms/HallStations.h"
 #include "GUI/GameNotifications.h"
@@ -70,6 +71,7 @@ HallForm::~HallForm() {
         mv::NotificationCenter::getInstance().removeObserver(this, observed.name);
     m_rubbishItems.clear();
     m_waterItems.clear();
+    forgetCurrentCustomer();
     ResourceManager::getInstance()->delayClearMemory();
 }
 
@@ -259,30 +261,18 @@ void HallForm::onTouchModuleCallback(int windowId) {
     if (m_shopState == HallShopState_NotOpen || m_shopState == HallShopState_Closing)
         return;
     const int moduleId = stationModule(m_touchedStation, windowId);
-    const int shownWindow = stationWindow(m_touchedStation, windowId);
-    if (moduleId == 0 || m_shopState != HallShopState_Preparing) {
-        if (m_shopState == HallShopState_Open)
-            if (GameScene* scene = GameScene::running())
-                scene->showWinForm(shownWindow);
-        return;
+    const hall_station::Outcome outcome = hall_station::decide(
+        m_shopState, stationWindow(m_touchedStation, windowId),
+        moduleId ? ItemList::getInstance()->getModuleByID(moduleId) : nullptr, m_pendingModules);
+    if (outcome.completes != 0)
+        completePendingModule(outcome.completes);
+    if (outcome.opensBoard) {
+        m_pendingBoard = PendingBoard::Open;
+        scheduleOpenBoard();
     }
-    if (std::find(m_pendingModules.begin(), m_pendingModules.end(), moduleId) == m_pendingModules.end())
-        return;
-    const Module* module = ItemList::getInstance()->getModuleByID(moduleId);
-    const bool screenShown = module && module->getIsPrepareEnable();
-    // A task screen reports its own end, but only when it is shown: a task without its screen is
-    // done by the tap, like the others.
-    if (!hall_station::reportsCompletion(moduleId) || !screenShown) {
-        completePendingModule(moduleId);
-        if (!screenShown && m_pendingModules.empty()) {
-            // Nothing else brings the hall back on stage: the open board follows here.
-            m_pendingBoard = PendingBoard::Open;
-            scheduleOpenBoard();
-        }
-    }
-    if (screenShown)
+    if (outcome.shows >= 0)
         if (GameScene* scene = GameScene::running())
-            scene->showWinForm(shownWindow);
+            scene->showWinForm(outcome.shows);
 }
 
 int HallForm::stationModule(const std::string& panelName, int windowId) const {
@@ -372,16 +362,35 @@ void HallForm::reportState(StateFields& fields) const {
     fields.set("stars", m_lastStars);
 }
 
-// The dressed shop assistant behind the counter and the miniature of the prize shelf join the
-// hall here; until their nodes are part of the game the hall shows their places only.
-void HallForm::addWaiter() {}
+void HallForm::addWaiter() {
+    m_waiter = AvatarRender::create();
+    if (!m_waiter || !m_gamePanel) {
+        mv::logWarn("HallForm: the shop assistant could not be dressed; the counter stays empty");
+        m_waiter = nullptr;
+        return;
+    }
+    m_waiter->playActorStandAnimation();
+    m_waiter->setScale(0.5f);
+    m_waiter->setPosition({0, 0});
+    m_gamePanel->addChild(m_waiter, 0);
+}
 
-void HallForm::placeWaiter(const mv::Vec2&) {}
+void HallForm::placeWaiter(const mv::Vec2& position) {
+    if (m_waiter)
+        m_waiter->setPosition(position);
+}
 
-void HallForm::refreshWaiter() {}
+void HallForm::refreshWaiter() {
+    if (m_waiter)
+        m_waiter->refreshAvatar();
+}
 
-void HallForm::waiterSpeaks() {}
+void HallForm::waiterSpeaks() {
+    if (m_waiter)
+        m_waiter->playActorSpeakAnimation();
+}
 
+// The miniature of the prize shelf hangs on the shelf's board once it is part of the game.
 void HallForm::addShelfMiniature() {}
 
 void HallForm::refreshRewardShow(mv::Ref*) {}

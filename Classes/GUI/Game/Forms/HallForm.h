@@ -134,6 +134,7 @@ private:
     int pendingToyModule() const;
     void bringCustomersUpToDate();
     void removeCustomers();
+    void forgetCurrentCustomer();
     void addStationStar(mv::Widget* starWidget);
     void playWaiterVoice();
     // The module a station stands for: the desks their own module each, the shelf the toy

@@ -49,8 +49,32 @@ bool isToyModule(int moduleId) {
     return listsWindow(moduleId, WINDOW_TOY);
 }
 
-bool reportsCompletion(int moduleId) {
-    return moduleId == 2 || moduleId == 5 || moduleId == 6 || isToyModule(moduleId);
+Outcome decide(int dayState, int windowId, const Module* module, const std::vector<int>& pending) {
+    Outcome outcome;
+    if (dayState == 0 || dayState == 3)
+        return outcome;
+    if (!module || dayState != 1) {
+        if (dayState == 2)
+            outcome.shows = windowId;
+        return outcome;
+    }
+    const int id = module->getModuleID();
+    if (std::find(pending.begin(), pending.end(), id) == pending.end())
+        return outcome;
+    const bool screenShown = module->getIsPrepareEnable();
+    // A task screen reports its own end, but only when it is shown: a task without its screen is
+    // done by the tap, like the others.
+    const auto& windows = module->getWindowID();
+    const bool reports =
+        id == 2 || id == 5 || id == 6 ||
+        std::find(windows.begin(), windows.end(), static_cast<int>(WINDOW_TOY)) != windows.end();
+    if (!reports || !screenShown) {
+        outcome.completes = id;
+        outcome.opensBoard = !screenShown && pending.size() == 1;
+    }
+    if (screenShown)
+        outcome.shows = windowId;
+    return outcome;
 }
 
 }  // namespace hall_station

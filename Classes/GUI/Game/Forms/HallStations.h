@@ -2,8 +2,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "GUI/WindowId.h"
+
+class Module;
 
 // The seven touchable stations of the hall, in the hall's field order, with what a tap on each
 // does and which module's tip marks it.
@@ -39,10 +42,22 @@ const Station* find(const std::string& panelName);
 // The panel that a module's tip marks: modules 1 to 6 their own station, a toy module the toy
 // station; null for any other module.
 const char* tipPanel(int moduleId);
-// A module whose screen reports its own end (fruit, desks and the toy corner): it stays pending
-// until then.
-bool reportsCompletion(int moduleId);
 // A module whose screens include the toy corner.
 bool isToyModule(int moduleId);
+
+// What a tap on a station does once its feedback has played, by the hall's day state (0 to 3), the
+// window the station opens, the module it stands for (null for none) and the pending modules. A
+// module whose screen reports its own end (fruit 2, the desks 5 and 6, a toy corner module) stays
+// pending while that screen runs.
+struct Outcome {
+    // The pending module that the tap completes (0 for none).
+    int completes = 0;
+    // The screen shown (-1 for none).
+    int shows = -1;
+    // The last pending task was done without a screen: nothing brings the hall back on stage, so
+    // the open board must follow by itself.
+    bool opensBoard = false;
+};
+Outcome decide(int dayState, int windowId, const Module* module, const std::vector<int>& pending);
 
 }  // namespace hall_station

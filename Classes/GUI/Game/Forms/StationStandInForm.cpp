@@ -25,7 +25,8 @@ struct StandIn {
 };
 
 constexpr StandIn kStandIns[] = {
-    {WINDOW_TOY, "hall_rewardshow.png", notify::kFinishPrepareToy},
+    {WINDOW_ACTOR_AVATAR, "hall_bar.png", nullptr},
+    {WINDOW_REWARD_SHOW, "hall_rewardshow.png", nullptr},
     {WINDOW_PREPARE_MATCH, "hall_joingame.png", nullptr},
 };
 

@@ -2,11 +2,10 @@
 
 #include "GUI/Form.h"
 
-// The screens behind the hall's stations that are not part of the game yet: the toy corner (46) and
-// the contest preparation (40). Each shows its station with a next button that ends its work the
-// way the real screen will, so the day goes on: the toy task reports itself done to the hall; the
-// contest, when the day's free one is offered, counts as started (the shop closes when the child is
-// back in the hall).
+// The screens behind the hall's stations that are not part of the game yet: dressing the assistant
+// (33), the prize shelf (44) and the contest preparation (40). Each shows its station with a next
+// button that leads back to the hall, so the day goes on; the contest, when the day's free one is
+// offered, counts as started (the shop closes when the child is back in the hall).
 class StationStandInForm : public Form {
 public:
     // Null for any other window id.
