@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/files/NumberRange.h"
+
 namespace mv {
 namespace {
 
@@ -84,25 +86,11 @@ float PlistValue::asFloat(float defaultValue) const {
     const double number = asDouble(std::numeric_limits<double>::quiet_NaN());
     if (std::isnan(number))
         return isNumber() ? std::numeric_limits<float>::quiet_NaN() : defaultValue;
-    constexpr double kMax = std::numeric_limits<float>::max();
-    if (number > kMax)
-        return std::numeric_limits<float>::infinity();
-    if (number < -kMax)
-        return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(number);
+    return saturateToFloat(number);
 }
 
 int PlistValue::asInt(int defaultValue) const {
-    const double number = asDouble(std::numeric_limits<double>::quiet_NaN());
-    if (std::isnan(number))
-        return defaultValue;
-    constexpr double kMin = std::numeric_limits<int>::min();
-    constexpr double kMax = std::numeric_limits<int>::max();
-    if (number <= kMin)
-        return std::numeric_limits<int>::min();
-    if (number >= kMax)
-        return std::numeric_limits<int>::max();
-    return static_cast<int>(number);
+    return saturateToInt(asDouble(std::numeric_limits<double>::quiet_NaN()), defaultValue);
 }
 
 std::string PlistValue::asString(std::string_view defaultValue) const {

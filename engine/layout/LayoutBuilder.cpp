@@ -42,7 +42,7 @@ Vec2 defaultAnchor(LayoutNodeKind kind) {
     }
 }
 
-void applyCommon(Node& node, const LayoutNodeSpec& desc) {
+void applyCommon(Node& node, const LayoutNodeDescription& desc) {
     node.setName(desc.name);
     node.setTag(desc.tag);
     node.setAnchorPoint(desc.anchor.value_or(defaultAnchor(desc.kind)));
@@ -58,7 +58,7 @@ void applyCommon(Node& node, const LayoutNodeSpec& desc) {
 }
 
 // Size and touch: a widget given a size keeps it, unless told to adapt to its picture or text.
-void applyWidget(Widget& widget, const LayoutNodeSpec& desc, bool touchByDefault) {
+void applyWidget(Widget& widget, const LayoutNodeDescription& desc, bool touchByDefault) {
     if (desc.size) {
         widget.setContentSize(*desc.size);
         widget.ignoreContentAdaptWithSize(desc.adaptSize.value_or(false));
@@ -70,7 +70,7 @@ void applyWidget(Widget& widget, const LayoutNodeSpec& desc, bool touchByDefault
     widget.setEnabled(desc.enabled);
 }
 
-void applyPanel(Panel& panel, const LayoutNodeSpec& desc, bool clipByDefault) {
+void applyPanel(Panel& panel, const LayoutNodeDescription& desc, bool clipByDefault) {
     if (desc.backgroundColor)
         panel.setBackgroundColor(*desc.backgroundColor);
     panel.setBackgroundColorOpacity(desc.backgroundOpacity);
@@ -82,7 +82,7 @@ void applyPanel(Panel& panel, const LayoutNodeSpec& desc, bool clipByDefault) {
     panel.setClippingEnabled(desc.clipping.value_or(clipByDefault));
 }
 
-Node* placeholder(const LayoutNodeSpec& desc) {
+Node* placeholder(const LayoutNodeDescription& desc) {
     Node* node = Node::create();
     applyCommon(*node, desc);
     if (desc.size)
@@ -92,7 +92,7 @@ Node* placeholder(const LayoutNodeSpec& desc) {
 
 class Builder {
 public:
-    Node* build(const LayoutNodeSpec& desc) {
+    Node* build(const LayoutNodeDescription& desc) {
         Node* node = make(desc);
         if (!node)
             node = placeholder(desc);
@@ -101,20 +101,20 @@ public:
     }
 
 private:
-    void addChildren(Node& node, const LayoutNodeSpec& desc) {
+    void addChildren(Node& node, const LayoutNodeDescription& desc) {
         auto* list = dynamic_cast<ListView*>(&node);
-        for (const LayoutNodeSpec& childSpec : desc.children) {
-            Node* child = build(childSpec);
+        for (const LayoutNodeDescription& childDescription : desc.children) {
+            Node* child = build(childDescription);
             if (list) {
-                child->setLocalZOrder(childSpec.zOrder);
+                child->setLocalZOrder(childDescription.zOrder);
                 list->pushBackCustomItem(child);
             } else {
-                node.addChild(child, childSpec.zOrder);
+                node.addChild(child, childDescription.zOrder);
             }
         }
     }
 
-    Node* make(const LayoutNodeSpec& desc) {
+    Node* make(const LayoutNodeDescription& desc) {
         switch (desc.kind) {
             case LayoutNodeKind::Node: {
                 Node* node = Node::create();
@@ -242,7 +242,7 @@ private:
         return nullptr;
     }
 
-    Node* makeSprite(const LayoutNodeSpec& desc) {
+    Node* makeSprite(const LayoutNodeDescription& desc) {
         Sprite* sprite = nullptr;
         if (desc.picture.type == PictureType::Frame && !desc.picture.empty())
             sprite = Sprite::createWithSpriteFrameName(desc.picture.name);
@@ -256,7 +256,7 @@ private:
         return sprite;
     }
 
-    Node* makeNested(const LayoutNodeSpec& desc) {
+    Node* makeNested(const LayoutNodeDescription& desc) {
         Node* root = LayoutReader::createNode(desc.file);
         if (!root)
             return nullptr;

@@ -39,7 +39,7 @@ struct LayoutPicture {
 };
 
 // One node of a layout file as read (docs/layout-format.md): every field has its default already.
-struct LayoutNodeSpec {
+struct LayoutNodeDescription {
     LayoutNodeKind kind = LayoutNodeKind::Node;
     std::string name;
     int tag = -1;
@@ -111,14 +111,14 @@ struct LayoutNodeSpec {
     bool loop = true;
     std::string skin;
 
-    std::vector<LayoutNodeSpec> children;
+    std::vector<LayoutNodeDescription> children;
 };
 
 // A whole layout file as read.
 struct LayoutData {
     std::string path;                 // the file read
     std::vector<std::string> sheets;  // sprite sheets to load before building
-    LayoutNodeSpec root;
+    LayoutNodeDescription root;
     std::shared_ptr<const TimelineData> timeline;  // empty when the file has none
     size_t nodeCount = 0;
 };

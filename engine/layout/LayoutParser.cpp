@@ -8,14 +8,17 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/base/HexColor.h"
 #include "engine/base/Log.h"
+#include "engine/files/NumberRange.h"
 #include "engine/layout/JsonSource.h"
+#include "engine/layout/LayoutValueReader.h"
 
 namespace mv {
 namespace {
 
 using Value = rapidjson::Value;
-using KeyList = std::span<const std::string_view>;
+using KeyList = LayoutValueReader::KeyList;
 
 template <typename... T>
 constexpr std::array<std::string_view, sizeof...(T)> keys(T... names) {
@@ -114,296 +117,6 @@ bool isPanelKind(LayoutNodeKind kind) {
            kind == LayoutNodeKind::PageView;
 }
 
-bool listed(KeyList keys, std::string_view key) {
-    return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
-
-std::optional<int> hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return std::nullopt;
-}
-
-// Reads values with their checks; the first fault is kept and makes every later read a no-op, so
-// that the caller checks once at the end.
-class Reader {
-public:
-    Reader(const JsonSource& source, std::string path) : m_source(source), m_path(std::move(path)) {}
-
-    bool failed() const { return m_failed; }
-    const std::string& error() const { return m_error; }
-
-    void fail(const Value* at, const std::string& message) {
-        if (m_failed)
-            return;
-        m_failed = true;
-        m_error = m_path + ": " + m_source.positionOf(at) + ": " + message;
-    }
-
-    void warnUnknownKeys(const Value& object, KeyList a, KeyList b = {}, KeyList c = {}, KeyList d = {}) {
-        for (const auto& member : object.GetObject()) {
-            const std::string_view key(member.name.GetString(), member.name.GetStringLength());
-            if (!listed(a, key) && !listed(b, key) && !listed(c, key) && !listed(d, key))
-                logWarn("%s: %s: unknown key \"%.*s\" is ignored", m_path.c_str(),
-                        m_source.positionOf(&member.name).c_str(), static_cast<int>(key.size()), key.data());
-        }
-    }
-
-    static const Value* member(const Value& object, const char* key) {
-        auto it = object.FindMember(key);
-        return it == object.MemberEnd() ? nullptr : &it->value;
-    }
-
-    bool requireObject(const Value& value, const std::string& what) {
-        if (!value.IsObject())
-            fail(&value, what + " must be an object");
-        return !m_failed;
-    }
-
-    void readString(const Value& object, const char* key, std::string& out) {
-        const Value* v = member(object, key);
-        if (!v || m_failed)
-            return;
-        if (!v->IsString())
-            return fail(v, std::string("\"") + key + "\" must be a string");
-        out.assign(v->GetString(), v->GetStringLength());
-    }
-
-    void readBool(const Value& object, const char* key, bool& out) {
-        const Value* v = member(object, key);
-        if (!v || m_failed)
-            return;
-        if (!v->IsBool())
-            return fail(v, std::string("\"") + key + "\" must be true or false");
-        out = v->GetBool();
-    }
-
-    void readOptionalBool(const Value& object, const char* key, std::optional<bool>& out) {
-        if (!member(object, key))
-            return;
-        bool value = false;
-        readBool(object, key, value);
-        out = value;
-    }
-
-    bool toFloat(const Value& v, const char* key, float& out) {
-        if (!v.IsNumber()) {
-            fail(&v, std::string("\"") + key + "\" must be a number");
-            return false;
-        }
-        // A float holds what the game draws with; beyond it the value would turn infinite.
-        if (std::fabs(v.GetDouble()) > std::numeric_limits<float>::max()) {
-            fail(&v, std::string("\"") + key + "\" is out of range");
-            return false;
-        }
-        out = static_cast<float>(v.GetDouble());
-        return true;
-    }
-
-    bool toInt(const Value& v, const char* key, int& out) {
-        if (!v.IsNumber() || v.GetDouble() != std::floor(v.GetDouble()) || std::fabs(v.GetDouble()) > 2e9) {
-            fail(&v, std::string("\"") + key + "\" must be a whole number");
-            return false;
-        }
-        out = static_cast<int>(v.GetDouble());
-        return true;
-    }
-
-    void readFloat(const Value& object, const char* key, float& out) {
-        if (const Value* v = member(object, key); v && !m_failed)
-            toFloat(*v, key, out);
-    }
-
-    void readInt(const Value& object, const char* key, int& out, int minimum = -2000000000) {
-        const Value* v = member(object, key);
-        if (!v || m_failed)
-            return;
-        int value = 0;
-        if (!toInt(*v, key, value))
-            return;
-        if (value < minimum)
-            return fail(v, std::string("\"") + key + "\" must be at least " + std::to_string(minimum));
-        out = value;
-    }
-
-    bool readNumbers(const Value& v, const char* key, float* out, size_t count, const char* shape) {
-        if (!v.IsArray() || v.Size() != count) {
-            fail(&v, std::string("\"") + key + "\" must be " + shape);
-            return false;
-        }
-        for (size_t i = 0; i < count; ++i) {
-            if (!toFloat(v[static_cast<rapidjson::SizeType>(i)], key, out[i]))
-                return false;
-        }
-        return true;
-    }
-
-    bool toVec2(const Value& v, const char* key, Vec2& out) {
-        float xy[2] = {0, 0};
-        if (!readNumbers(v, key, xy, 2, "[x, y]"))
-            return false;
-        out = {xy[0], xy[1]};
-        return true;
-    }
-
-    void readVec2(const Value& object, const char* key, Vec2& out) {
-        if (const Value* v = member(object, key); v && !m_failed)
-            toVec2(*v, key, out);
-    }
-
-    void readOptionalVec2(const Value& object, const char* key, std::optional<Vec2>& out) {
-        if (const Value* v = member(object, key); v && !m_failed) {
-            Vec2 value;
-            if (toVec2(*v, key, value))
-                out = value;
-        }
-    }
-
-    void readOptionalSize(const Value& object, const char* key, std::optional<Size>& out) {
-        const Value* v = member(object, key);
-        if (!v || m_failed)
-            return;
-        float wh[2] = {0, 0};
-        if (!readNumbers(*v, key, wh, 2, "[width, height]"))
-            return;
-        if (wh[0] < 0 || wh[1] < 0)
-            return fail(v, std::string("\"") + key + "\" must not be negative");
-        out = Size{wh[0], wh[1]};
-    }
-
-    void readRect(const Value& object, const char* key, Rect& out) {
-        const Value* v = member(object, key);
-        if (!v || m_failed)
-            return;
-        float r[4] = {0, 0, 0, 0};
-        if (readNumbers(*v, key, r, 4, "[x, y, width, height]"))
-            out = Rect{r[0], r[1], r[2], r[3]};
-    }
-
-    bool toScale(const Value& v, const char* key, Vec2& out) {
-        if (v.IsNumber()) {
-            float both = 0;
-            if (!toFloat(v, key, both))
-                return false;
-            out.x = out.y = both;
-            return true;
-        }
-        if (v.IsArray())
-            return toVec2(v, key, out);
-        fail(&v, std::string("\"") + key + "\" must be a number or [x, y]");
-        return false;
-    }
-
-    bool toOpacity(const Value& v, const char* key, float& out) {
-        if (!toFloat(v, key, out))
-            return false;
-        if (out < 0 || out > 255) {
-            fail(&v, std::string("\"") + key + "\" must be from 0 to 255");
-            return false;
-        }
-        return true;
-    }
-
-    void readOpacity(const Value& object, const char* key, uint8_t& out) {
-        const Value* v = member(object, key);
-        if (!v || m_failed)
-            return;
-        float value = 0;
-        if (toOpacity(*v, key, value))
-            out = static_cast<uint8_t>(std::lround(value));
-    }
-
-    bool toColor(const Value& v, const char* key, Color3B& out) {
-        if (v.IsString()) {
-            const std::string_view text(v.GetString(), v.GetStringLength());
-            if (text.size() == 7 && text[0] == '#') {
-                uint8_t channels[3];
-                for (int i = 0; i < 3; ++i) {
-                    auto hi = hexDigit(text[1 + 2 * i]), lo = hexDigit(text[2 + 2 * i]);
-                    if (!hi || !lo)
-                        break;
-                    channels[i] = static_cast<uint8_t>(*hi * 16 + *lo);
-                    if (i == 2) {
-                        out = {channels[0], channels[1], channels[2]};
-                        return true;
-                    }
-                }
-            }
-        } else if (v.IsArray() && v.Size() == 3) {
-            int c[3] = {0, 0, 0};
-            bool ok = true;
-            for (rapidjson::SizeType i = 0; i < 3 && ok; ++i)
-                ok = v[i].IsInt() && v[i].GetInt() >= 0 && v[i].GetInt() <= 255 &&
-                     (c[i] = v[i].GetInt(), true);
-            if (ok) {
-                out = {static_cast<uint8_t>(c[0]), static_cast<uint8_t>(c[1]), static_cast<uint8_t>(c[2])};
-                return true;
-            }
-        }
-        fail(&v, std::string("\"") + key + "\" must be \"#rrggbb\" or [r, g, b] from 0 to 255");
-        return false;
-    }
-
-    void readColor(const Value& object, const char* key, Color3B& out) {
-        if (const Value* v = member(object, key); v && !m_failed)
-            toColor(*v, key, out);
-    }
-
-    bool toPicture(const Value& v, const char* key, LayoutPicture& out) {
-        if (v.IsString()) {
-            out = {std::string(v.GetString(), v.GetStringLength()), PictureType::File};
-            return true;
-        }
-        if (v.IsObject() && v.MemberCount() == 1) {
-            for (const char* which : {"file", "frame"}) {
-                if (const Value* name = member(v, which); name && name->IsString()) {
-                    out = {std::string(name->GetString(), name->GetStringLength()),
-                           which[1] == 'r' ? PictureType::Frame : PictureType::File};
-                    return true;
-                }
-            }
-        }
-        fail(&v, std::string("\"") + key + "\" must be a file name or {\"frame\": name} or {\"file\": name}");
-        return false;
-    }
-
-    void readPicture(const Value& object, const char* key, LayoutPicture& out) {
-        if (const Value* v = member(object, key); v && !m_failed)
-            toPicture(*v, key, out);
-    }
-
-    template <typename E, size_t N>
-    void readChoice(const Value& object, const char* key,
-                    const std::array<std::pair<std::string_view, E>, N>& names, E& out) {
-        const Value* v = member(object, key);
-        if (!v || m_failed)
-            return;
-        if (v->IsString()) {
-            const std::string_view text(v->GetString(), v->GetStringLength());
-            for (const auto& [name, value] : names) {
-                if (name == text) {
-                    out = value;
-                    return;
-                }
-            }
-        }
-        std::string choices;
-        for (const auto& [name, value] : names)
-            choices += (choices.empty() ? "\"" : ", \"") + std::string(name) + "\"";
-        fail(v, std::string("\"") + key + "\" must be one of " + choices);
-    }
-
-private:
-    const JsonSource& m_source;
-    std::string m_path;
-    bool m_failed = false;
-    std::string m_error;
-};
-
 constexpr std::array<std::pair<std::string_view, TextHAlignment>, 3> kHAligns{
     {{"left", TextHAlignment::LEFT}, {"center", TextHAlignment::CENTER}, {"right", TextHAlignment::RIGHT}}};
 constexpr std::array<std::pair<std::string_view, TextVAlignment>, 3> kVAligns{
@@ -441,17 +154,17 @@ public:
         if (!r.requireObject(top, "a layout file"))
             return finish(nullptr);
         r.warnUnknownKeys(top, kTopKeys);
-        if (const Value* version = Reader::member(top, "version")) {
+        if (const Value* version = LayoutValueReader::member(top, "version")) {
             int number = 1;
             if (r.toInt(*version, "version", number) && number != 1)
                 r.fail(version,
                        "this is layout format 1; version " + std::to_string(number) + " is not known");
         }
-        if (const Value* design = Reader::member(top, "designSize")) {
+        if (const Value* design = LayoutValueReader::member(top, "designSize")) {
             Vec2 ignored;
             r.toVec2(*design, "designSize", ignored);
         }
-        if (const Value* sheets = Reader::member(top, "sheets")) {
+        if (const Value* sheets = LayoutValueReader::member(top, "sheets")) {
             if (!sheets->IsArray())
                 r.fail(sheets, "\"sheets\" must be a list of sprite-sheet files");
             else
@@ -462,12 +175,12 @@ public:
                         data->sheets.emplace_back(sheet.GetString(), sheet.GetStringLength());
                 }
         }
-        const Value* root = Reader::member(top, "root");
+        const Value* root = LayoutValueReader::member(top, "root");
         if (!root)
             r.fail(&top, "a layout file needs a \"root\" node");
         else
             readNode(*root, data->root, data->nodeCount);
-        if (const Value* timeline = Reader::member(top, "timeline"))
+        if (const Value* timeline = LayoutValueReader::member(top, "timeline"))
             data->timeline = readTimeline(*timeline);
         else
             data->timeline = std::make_shared<const TimelineData>();
@@ -481,11 +194,11 @@ private:
         return r.failed() ? nullptr : std::move(data);
     }
 
-    void readNode(const Value& v, LayoutNodeSpec& node, size_t& count) {
+    void readNode(const Value& v, LayoutNodeDescription& node, size_t& count) {
         if (r.failed() || !r.requireObject(v, "a node"))
             return;
         ++count;
-        const Value* kind = Reader::member(v, "kind");
+        const Value* kind = LayoutValueReader::member(v, "kind");
         if (!kind)
             return r.fail(&v, "a node needs a \"kind\"");
         r.readChoice(v, "kind", kKinds, node.kind);
@@ -501,7 +214,7 @@ private:
         r.readVec2(v, "position", node.position);
         r.readOptionalSize(v, "size", node.size);
         r.readOptionalVec2(v, "anchor", node.anchor);
-        if (const Value* scale = Reader::member(v, "scale")) {
+        if (const Value* scale = LayoutValueReader::member(v, "scale")) {
             Vec2 s{1, 1};
             if (r.toScale(*scale, "scale", s)) {
                 node.scaleX = s.x;
@@ -521,7 +234,7 @@ private:
         }
         readKindFields(v, node);
 
-        if (const Value* children = Reader::member(v, "children"); children && !r.failed()) {
+        if (const Value* children = LayoutValueReader::member(v, "children"); children && !r.failed()) {
             if (!children->IsArray())
                 return r.fail(children, "\"children\" must be a list of nodes");
             node.children.resize(children->Size());
@@ -530,7 +243,7 @@ private:
         }
     }
 
-    void readKindFields(const Value& v, LayoutNodeSpec& node) {
+    void readKindFields(const Value& v, LayoutNodeDescription& node) {
         switch (node.kind) {
             case LayoutNodeKind::Node:
                 break;
@@ -552,7 +265,7 @@ private:
                 r.readPicture(v, "disabled", node.disabled);
                 readNineSlice(v, node);
                 r.readOptionalBool(v, "adaptSize", node.adaptSize);
-                if (const Value* title = Reader::member(v, "title");
+                if (const Value* title = LayoutValueReader::member(v, "title");
                     title && r.requireObject(*title, "\"title\"")) {
                     r.warnUnknownKeys(*title, kTitleKeys);
                     r.readString(*title, "text", node.text);
@@ -569,7 +282,7 @@ private:
                 r.readChoice(v, "hAlign", kHAligns, node.hAlign);
                 r.readChoice(v, "vAlign", kVAligns, node.vAlign);
                 r.readOptionalBool(v, "adaptSize", node.adaptSize);
-                if (const Value* outline = Reader::member(v, "outline");
+                if (const Value* outline = LayoutValueReader::member(v, "outline");
                     outline && r.requireObject(*outline, "\"outline\"")) {
                     r.warnUnknownKeys(*outline, kOutlineKeys);
                     r.readColor(*outline, "color", node.outlineColor);
@@ -586,7 +299,7 @@ private:
                 std::string start = "0";
                 r.readString(v, "startChar", start);
                 if (start.size() != 1)
-                    r.fail(Reader::member(v, "startChar"), "\"startChar\" must be one character");
+                    r.fail(LayoutValueReader::member(v, "startChar"), "\"startChar\" must be one character");
                 else
                     node.startChar = start[0];
                 if (node.charMap.empty())
@@ -604,7 +317,7 @@ private:
                 readPanel(v, node);
                 r.readChoice(v, "direction", kDirections, node.direction);
                 r.readFloat(v, "itemsMargin", node.itemsMargin);
-                if (Reader::member(v, "gravity")) {
+                if (LayoutValueReader::member(v, "gravity")) {
                     ListGravity gravity = ListGravity::CenterHorizontal;
                     r.readChoice(v, "gravity", kGravities, gravity);
                     node.gravity = gravity;
@@ -620,7 +333,7 @@ private:
                 readNineSlice(v, node);
                 r.readOptionalBool(v, "adaptSize", node.adaptSize);
                 if (node.percent < 0 || node.percent > 100)
-                    r.fail(Reader::member(v, "percent"), "\"percent\" must be from 0 to 100");
+                    r.fail(LayoutValueReader::member(v, "percent"), "\"percent\" must be from 0 to 100");
                 break;
             case LayoutNodeKind::Particle:
                 readFile(v, node, "particle");
@@ -645,19 +358,19 @@ private:
         }
     }
 
-    void readFile(const Value& v, LayoutNodeSpec& node, const char* kind) {
+    void readFile(const Value& v, LayoutNodeDescription& node, const char* kind) {
         r.readString(v, "file", node.file);
         if (node.file.empty())
             r.fail(&v, std::string("a \"") + kind + "\" needs a \"file\"");
     }
 
-    void readNineSlice(const Value& v, LayoutNodeSpec& node) {
+    void readNineSlice(const Value& v, LayoutNodeDescription& node) {
         r.readBool(v, "scale9", node.scale9);
         r.readRect(v, "capInsets", node.capInsets);
     }
 
-    void readPanel(const Value& v, LayoutNodeSpec& node) {
-        if (Reader::member(v, "backgroundColor")) {
+    void readPanel(const Value& v, LayoutNodeDescription& node) {
+        if (LayoutValueReader::member(v, "backgroundColor")) {
             Color3B color;
             r.readColor(v, "backgroundColor", color);
             node.backgroundColor = color;
@@ -677,10 +390,10 @@ private:
         r.readInt(v, "duration", duration, 0);
         r.readFloat(v, "speed", data->speed);
         if (data->speed < 0)
-            return r.fail(Reader::member(v, "speed"), "\"speed\" must not be negative"), data;
+            return r.fail(LayoutValueReader::member(v, "speed"), "\"speed\" must not be negative"), data;
         int last = duration;
 
-        if (const Value* animations = Reader::member(v, "animations"); animations && !r.failed()) {
+        if (const Value* animations = LayoutValueReader::member(v, "animations"); animations && !r.failed()) {
             if (!animations->IsObject())
                 return r.fail(animations, "\"animations\" must map names to [first frame, last frame]"), data;
             for (const auto& member : animations->GetObject()) {
@@ -699,7 +412,7 @@ private:
             }
         }
 
-        if (const Value* events = Reader::member(v, "events"); events && !r.failed()) {
+        if (const Value* events = LayoutValueReader::member(v, "events"); events && !r.failed()) {
             if (!events->IsArray())
                 return r.fail(events, "\"events\" must be a list of {\"frame\", \"name\"}"), data;
             for (const auto& event : events->GetArray()) {
@@ -719,7 +432,7 @@ private:
                              [](const auto& a, const auto& b) { return a.frame < b.frame; });
         }
 
-        if (const Value* tracks = Reader::member(v, "tracks"); tracks && !r.failed()) {
+        if (const Value* tracks = LayoutValueReader::member(v, "tracks"); tracks && !r.failed()) {
             if (!tracks->IsArray())
                 return r.fail(tracks, "\"tracks\" must be a list of tracks"), data;
             for (const auto& track : tracks->GetArray()) {
@@ -740,10 +453,10 @@ private:
         r.readString(v, "target", track.target);
         if (track.target.empty())
             return r.fail(&v, "a track needs a \"target\" node name");
-        if (!Reader::member(v, "property"))
+        if (!LayoutValueReader::member(v, "property"))
             return r.fail(&v, "a track needs a \"property\"");
         r.readChoice(v, "property", kProperties, track.property);
-        const Value* keys = Reader::member(v, "keys");
+        const Value* keys = LayoutValueReader::member(v, "keys");
         if (r.failed())
             return;
         if (!keys || !keys->IsArray() || keys->Empty())
@@ -755,14 +468,14 @@ private:
             TimelineKey k;
             k.frame = -1;
             r.readInt(key, "frame", k.frame, 0);
-            const Value* value = Reader::member(key, "value");
+            const Value* value = LayoutValueReader::member(key, "value");
             if (r.failed())
                 return;
             if (k.frame < 0 || !value)
                 return r.fail(&key, "a key needs a \"frame\" and a \"value\"");
             if (!readKeyValue(*value, track.property, k.value))
                 return;
-            if (const Value* ease = Reader::member(key, "ease")) {
+            if (const Value* ease = LayoutValueReader::member(key, "ease")) {
                 std::optional<TimelineEase> e;
                 if (ease->IsString())
                     e = timelineEaseFromName(std::string_view(ease->GetString(), ease->GetStringLength()));
@@ -816,10 +529,10 @@ private:
         return false;
     }
 
-    // Reader plus access to the document root.
-    struct RootedReader : Reader {
+    // LayoutValueReader plus access to the document root.
+    struct RootedReader : LayoutValueReader {
         RootedReader(const JsonSource& source, const std::string& path)
-            : Reader(source, path), m_src(source) {}
+            : LayoutValueReader(source, path), m_src(source) {}
         const Value& root() const { return m_src.root(); }
         const JsonSource& m_src;
     } r;

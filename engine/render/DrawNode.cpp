@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+
+#include "engine/base/Factory.h"
 
 namespace mv {
 namespace {
@@ -12,13 +15,7 @@ Color4B toBytes(const Color4F& c) {
 }  // namespace
 
 DrawNode* DrawNode::create() {
-    auto* node = new DrawNode();
-    if (node->init()) {
-        node->autorelease();
-        return node;
-    }
-    node->release();
-    return nullptr;
+    return initAndAutorelease(new (std::nothrow) DrawNode());
 }
 
 int DrawNode::addVertex(const Vec2& p, const Color4F& color) {

@@ -1,9 +1,9 @@
 #include "engine/skeleton/JsonObjectReader.h"
 
-#include <charconv>
-#include <cmath>
-#include <limits>
 #include <utility>
+
+#include "engine/base/HexColor.h"
+#include "engine/files/NumberRange.h"
 
 namespace mv {
 
@@ -38,7 +38,7 @@ float JsonObjectReader::number(const char* key, float fallback) {
         return fallback;
     }
     // Beyond a float the value would turn infinite and spoil every pose it reaches.
-    if (std::fabs(value->GetDouble()) > std::numeric_limits<float>::max()) {
+    if (!fitsFloat(value->GetDouble())) {
         fail(std::string("\"") + key + "\" is out of range");
         return fallback;
     }
@@ -53,7 +53,7 @@ int JsonObjectReader::integer(const char* key, int fallback) {
         return value->GetInt();
     if (value->IsNumber()) {
         const double number = value->GetDouble();
-        if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
+        if (fitsInt(number))
             return static_cast<int>(number);
         fail(std::string("\"") + key + "\" is out of range");
         return fallback;
@@ -108,14 +108,14 @@ Color4F JsonObjectReader::color(const char* key, Color4F fallback) {
     const rapidjson::Value* value = member(key);
     if (!value)
         return fallback;
-    std::optional<Color4F> parsed;
+    std::optional<Color4B> parsed;
     if (value->IsString())
         parsed = parseHexColor({value->GetString(), value->GetStringLength()});
     if (!parsed) {
         fail(std::string("\"") + key + "\" is not a colour \"rrggbbaa\"");
         return fallback;
     }
-    return *parsed;
+    return Color4F::from(*parsed);
 }
 
 const rapidjson::Value* JsonObjectReader::object(const char* key) {
@@ -138,21 +138,6 @@ const rapidjson::Value* JsonObjectReader::array(const char* key) {
         return nullptr;
     }
     return value;
-}
-
-std::optional<Color4F> parseHexColor(std::string_view text) {
-    if (text.size() != 6 && text.size() != 8)
-        return std::nullopt;
-    float channels[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i < text.size() / 2; ++i) {
-        unsigned value = 0;
-        const char* first = text.data() + i * 2;
-        auto [end, ec] = std::from_chars(first, first + 2, value, 16);
-        if (ec != std::errc() || end != first + 2)
-            return std::nullopt;
-        channels[i] = static_cast<float>(value) / 255.0f;
-    }
-    return Color4F{channels[0], channels[1], channels[2], channels[3]};
 }
 
 }  // namespace mv

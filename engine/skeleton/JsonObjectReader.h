@@ -47,7 +47,4 @@ private:
     std::string& m_error;
 };
 
-// "rrggbbaa" or "rrggbb" to a colour; nothing when the text is not one.
-std::optional<Color4F> parseHexColor(std::string_view text);
-
 }  // namespace mv

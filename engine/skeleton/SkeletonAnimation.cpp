@@ -1,5 +1,8 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
+#include <new>
+
+#include "engine/base/Factory.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/TextureCache.h"
@@ -10,23 +13,11 @@ namespace mv {
 
 SkeletonAnimation* SkeletonAnimation::createWithFiles(const std::string& jsonFile,
                                                       const std::string& atlasFile, float scale) {
-    auto* node = new SkeletonAnimation(jsonFile, atlasFile, scale);
-    if (node->init()) {
-        node->autorelease();
-        return node;
-    }
-    node->release();
-    return nullptr;
+    return initAndAutorelease(new (std::nothrow) SkeletonAnimation(jsonFile, atlasFile, scale));
 }
 
 SkeletonAnimation* SkeletonAnimation::createWithData(std::shared_ptr<const SkeletonData> data) {
-    auto* node = new SkeletonAnimation(std::move(data));
-    if (node->init()) {
-        node->autorelease();
-        return node;
-    }
-    node->release();
-    return nullptr;
+    return initAndAutorelease(new (std::nothrow) SkeletonAnimation(std::move(data)));
 }
 
 SkeletonAnimation::SkeletonAnimation(const std::string& jsonFile, const std::string& atlasFile, float scale)

@@ -1,17 +1,14 @@
 #include "engine/ui/Button.h"
 
+#include <new>
+
+#include "engine/base/Factory.h"
 #include "engine/render/Label.h"
 
 namespace mv {
 
 Button* Button::create() {
-    auto* button = new Button();
-    if (button->init()) {
-        button->autorelease();
-        return button;
-    }
-    button->release();
-    return nullptr;
+    return initAndAutorelease(new (std::nothrow) Button());
 }
 
 Button* Button::create(std::string_view normal, std::string_view pressed, std::string_view disabled,

@@ -1,15 +1,13 @@
 #include "engine/ui/ImageView.h"
 
+#include <new>
+
+#include "engine/base/Factory.h"
+
 namespace mv {
 
 ImageView* ImageView::create() {
-    auto* image = new ImageView();
-    if (image->init()) {
-        image->autorelease();
-        return image;
-    }
-    image->release();
-    return nullptr;
+    return initAndAutorelease(new (std::nothrow) ImageView());
 }
 
 ImageView* ImageView::create(std::string_view name, PictureType type) {

@@ -1,19 +1,15 @@
 #include "engine/ui/ListView.h"
 
 #include <algorithm>
+#include <new>
 
+#include "engine/base/Factory.h"
 #include "engine/ui/NodeCloner.h"
 
 namespace mv {
 
 ListView* ListView::create() {
-    auto* list = new ListView();
-    if (list->init()) {
-        list->autorelease();
-        return list;
-    }
-    list->release();
-    return nullptr;
+    return initAndAutorelease(new (std::nothrow) ListView());
 }
 
 bool ListView::init() {

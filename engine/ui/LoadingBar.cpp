@@ -1,17 +1,14 @@
 #include "engine/ui/LoadingBar.h"
 
 #include <algorithm>
+#include <new>
+
+#include "engine/base/Factory.h"
 
 namespace mv {
 
 LoadingBar* LoadingBar::create() {
-    auto* bar = new LoadingBar();
-    if (bar->init()) {
-        bar->autorelease();
-        return bar;
-    }
-    bar->release();
-    return nullptr;
+    return initAndAutorelease(new (std::nothrow) LoadingBar());
 }
 
 LoadingBar* LoadingBar::create(std::string_view name, PictureType type, float percent) {

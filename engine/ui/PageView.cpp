@@ -2,17 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+
+#include "engine/base/Factory.h"
 
 namespace mv {
 
 PageView* PageView::create() {
-    auto* view = new PageView();
-    if (view->init()) {
-        view->autorelease();
-        return view;
-    }
-    view->release();
-    return nullptr;
+    return initAndAutorelease(new (std::nothrow) PageView());
 }
 
 bool PageView::init() {

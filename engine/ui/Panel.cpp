@@ -1,19 +1,15 @@
 #include "engine/ui/Panel.h"
 
 #include <algorithm>
+#include <new>
 
+#include "engine/base/Factory.h"
 #include "engine/render/Renderer.h"
 
 namespace mv {
 
 Panel* Panel::create() {
-    auto* panel = new Panel();
-    if (panel->init()) {
-        panel->autorelease();
-        return panel;
-    }
-    panel->release();
-    return nullptr;
+    return initAndAutorelease(new (std::nothrow) Panel());
 }
 
 bool Panel::init() {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
+#include "engine/base/Factory.h"
 #include "engine/director/Director.h"
 #include "engine/events/Touch.h"
 #include "engine/render/Renderer.h"
@@ -69,13 +71,7 @@ private:
 };
 
 ScrollView* ScrollView::create() {
-    auto* view = new ScrollView();
-    if (view->init()) {
-        view->autorelease();
-        return view;
-    }
-    view->release();
-    return nullptr;
+    return initAndAutorelease(new (std::nothrow) ScrollView());
 }
 
 ScrollView::ScrollView() = default;

@@ -1,15 +1,13 @@
 #include "engine/ui/Text.h"
 
+#include <new>
+
+#include "engine/base/Factory.h"
+
 namespace mv {
 
 Text* Text::create() {
-    auto* text = new Text();
-    if (text->init()) {
-        text->autorelease();
-        return text;
-    }
-    text->release();
-    return nullptr;
+    return initAndAutorelease(new (std::nothrow) Text());
 }
 
 Text* Text::create(std::string_view string, std::string_view fontFile, float fontSize) {

@@ -1,17 +1,14 @@
 #include "engine/ui/TextAtlas.h"
 
+#include <new>
+
+#include "engine/base/Factory.h"
 #include "engine/render/LabelAtlas.h"
 
 namespace mv {
 
 TextAtlas* TextAtlas::create() {
-    auto* text = new TextAtlas();
-    if (text->init()) {
-        text->autorelease();
-        return text;
-    }
-    text->release();
-    return nullptr;
+    return initAndAutorelease(new (std::nothrow) TextAtlas());
 }
 
 TextAtlas* TextAtlas::create(std::string_view string, std::string_view charMapFile, int itemWidth,

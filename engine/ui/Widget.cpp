@@ -1,5 +1,8 @@
 #include "engine/ui/Widget.h"
 
+#include <new>
+
+#include "engine/base/Factory.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
@@ -9,13 +12,7 @@
 namespace mv {
 
 Widget* Widget::create() {
-    auto* widget = new Widget();
-    if (widget->init()) {
-        widget->autorelease();
-        return widget;
-    }
-    widget->release();
-    return nullptr;
+    return initAndAutorelease(new (std::nothrow) Widget());
 }
 
 Widget::~Widget() = default;
