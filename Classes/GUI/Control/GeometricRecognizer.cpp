@@ -165,7 +165,9 @@ Point2D GeometricRecognizer::centroid(const Path2D& points) const {
 }
 
 double GeometricRecognizer::getDistance(const Point2D& a, const Point2D& b) const {
-    return std::hypot(b.x - a.x, b.y - a.y);
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 double GeometricRecognizer::pathLength(const Path2D& points) const {
