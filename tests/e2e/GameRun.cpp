@@ -45,10 +45,11 @@ int GameRun::play(const std::string& script, const std::vector<std::string>& ext
     const int code = marloven::runProgram(arguments, out, err);
     m_errors = err.str();
     m_states.clear();
+    m_lines.clear();
     std::istringstream lines(out.str());
     std::string line;
     while (std::getline(lines, line))
-        if (line.rfind("state ", 0) == 0)
+        if (m_lines.push_back(line); line.rfind("state ", 0) == 0)
             m_states.push_back(parseState(line));
     return code;
 }

@@ -21,6 +21,10 @@ public:
 
     // The state lines the last run printed, in order.
     const std::vector<State>& states() const { return m_states; }
+    // Every line the last run printed, state lines included.
+    const std::vector<std::string>& lines() const { return m_lines; }
+    // The data folder the runs share, for a test that prepares the saved store.
+    const std::filesystem::path& folder() const { return m_folder; }
     const std::string& errors() const { return m_errors; }
     // The data folder the runs share (its saved store survives from one run to the next).
     const std::filesystem::path& folder() const { return m_folder; }
@@ -28,5 +32,6 @@ public:
 private:
     std::filesystem::path m_folder;
     std::vector<State> m_states;
+    std::vector<std::string> m_lines;
     std::string m_errors;
 };

@@ -44,7 +44,7 @@ const int kSoundsPlayed[] = {
 const int kMessagesShown[] = {1, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
 
 // The hall's stations: the module each station stands for and the screen its panel opens.
-const std::pair<int, int> kStations[] = {{1, 33}, {2, 51}, {3, 40}, {4, 44}, {5, 52}, {6, 52}};
+const std::pair<int, int> kStations[] = {{1, 33}, {2, 51}, {3, 40}, {4, 44}, {5, 52}, {6, 52}, {7, 46}};
 
 // Items that the step and task screens build by id.
 const int kItemsBuilt[] = {0, 1, 2, 3, 4, 5, 6, 7, 101, 102, 103, 104, 105, 106, 107};
