@@ -23,8 +23,6 @@ public:
     const std::vector<State>& states() const { return m_states; }
     // Every line the last run printed, state lines included.
     const std::vector<std::string>& lines() const { return m_lines; }
-    // The data folder the runs share, for a test that prepares the saved store.
-    const std::filesystem::path& folder() const { return m_folder; }
     const std::string& errors() const { return m_errors; }
     // The data folder the runs share (its saved store survives from one run to the next).
     const std::filesystem::path& folder() const { return m_folder; }
