@@ -26,7 +26,7 @@ void Form::playTaskEndSequence(const char* notification) {
         if (!welldone)
             return;
         welldone->setCallback([name] {
-            if (auto* guide = dynamic_cast<UIGuideForm*>(UIManager::instance()->findForm(WINDOW_UI_GUIDE)))
+            if (auto* guide = UIGuideForm::find())
                 guide->autoHideGuide();
             if (GameScene* scene = GameScene::running())
                 scene->showWinForm(WINDOW_HALL);

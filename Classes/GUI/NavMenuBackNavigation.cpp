@@ -19,10 +19,6 @@ constexpr int kMessageLeaveOrder = 1;
 constexpr int kMessageLeaveHall = 10;
 constexpr int kMessageStepBack = 13;
 
-UIGuideForm* guideForm() {
-    return dynamic_cast<UIGuideForm*>(UIManager::instance()->findForm(WINDOW_UI_GUIDE));
-}
-
 void showQuestion(int message, std::function<void(AlertDialogButtonEnum)> answer) {
     if (AlertDialog* dialog = AlertDialog::createDialog(message, true, std::move(answer)))
         dialog->show();
@@ -100,7 +96,7 @@ void NavMenuForm::onGameExitHallCallback(AlertDialogButtonEnum button) {
 void NavMenuForm::onGameLastStepCallback(AlertDialogButtonEnum button) {
     if (button != AlertDialog_Yes)
         return;
-    if (UIGuideForm* guide = guideForm())
+    if (UIGuideForm* guide = UIGuideForm::find())
         guide->autoHideGuide();
     const int previous = previousStepOf(currentWindowId());
     if (GameScene* scene = GameScene::running(); scene && previous != WINDOW_NONE)
@@ -109,7 +105,7 @@ void NavMenuForm::onGameLastStepCallback(AlertDialogButtonEnum button) {
 
 void NavMenuForm::onGameExitAlertCallback(AlertDialogButtonEnum button) {
     if (button == AlertDialog_Yes) {
-        if (UIGuideForm* guide = guideForm())
+        if (UIGuideForm* guide = UIGuideForm::find())
             guide->hideGuide();
         Player::getInstance()->reset();
         if (GameScene* scene = GameScene::running())

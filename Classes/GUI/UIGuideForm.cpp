@@ -4,6 +4,7 @@
 
 #include "Common/QelUtils.h"
 #include "Entity/Animation.h"
+#include "GUI/UIManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Factory.h"
 #include "engine/base/Log.h"
@@ -33,6 +34,10 @@ UIGuideForm::~UIGuideForm() {
 
 UIGuideForm* UIGuideForm::createInst() {
     return mv::initAndAutorelease(new (std::nothrow) UIGuideForm());
+}
+
+UIGuideForm* UIGuideForm::find() {
+    return dynamic_cast<UIGuideForm*>(UIManager::instance()->findForm(WINDOW_UI_GUIDE));
 }
 
 bool UIGuideForm::init() {

@@ -23,6 +23,8 @@ public:
     static constexpr float kSlideSpeed = 400.0f;
 
     static UIGuideForm* createInst();
+    // The overlay of the running scene of play (registered under window id 4), or null outside it.
+    static UIGuideForm* find();
 
     ~UIGuideForm() override;
     bool init() override;

@@ -29,10 +29,6 @@ constexpr float kGuideDelay = 0.5f;
 constexpr const char* kGuideKey = "CleanFruitGuide";
 constexpr const char* kLandParticle = "animation/effect_wancheng_star.plist";
 
-UIGuideForm* guide() {
-    return dynamic_cast<UIGuideForm*>(UIManager::instance()->findForm(WINDOW_UI_GUIDE));
-}
-
 void playOnce(int sound) {
     SoundManage::instance()->playSound(sound, false, false);
 }
@@ -279,13 +275,13 @@ void CleanFruitForm::showGuide() {
 }
 
 void CleanFruitForm::cancelGuid() {
-    if (UIGuideForm* hints = guide())
+    if (UIGuideForm* hints = UIGuideForm::find())
         hints->autoHideGuide();
     unscheduleAllCallbacks();
 }
 
 void CleanFruitForm::onScheduleGuide(float) {
-    UIGuideForm* hints = guide();
+    UIGuideForm* hints = UIGuideForm::find();
     if (!hints)
         return;
     if (m_phase == 0) {

@@ -41,10 +41,6 @@ constexpr int kBlockerZOrder = 99;
 constexpr float kGuideDelay = 2.0f;
 constexpr const char* kGuideKey = "ToyGuide";
 
-UIGuideForm* guide() {
-    return dynamic_cast<UIGuideForm*>(UIManager::instance()->findForm(WINDOW_UI_GUIDE));
-}
-
 NavMenuForm* navigation() {
     return dynamic_cast<NavMenuForm*>(UIManager::instance()->findForm(WINDOW_NAV_MENU));
 }
@@ -290,13 +286,13 @@ void ToyForm::showGuide() {
 }
 
 void ToyForm::cancelGuide() {
-    if (UIGuideForm* hints = guide())
+    if (UIGuideForm* hints = UIGuideForm::find())
         hints->autoHideGuide();
     unscheduleAllCallbacks();
 }
 
 void ToyForm::onScheduleGuide(float) {
-    UIGuideForm* hints = guide();
+    UIGuideForm* hints = UIGuideForm::find();
     std::vector<mv::Widget*> open;
     for (mv::Widget* toy : m_toysToMend)
         if (toy->getTag() != -1 && toy->isVisible())

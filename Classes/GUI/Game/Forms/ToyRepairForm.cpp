@@ -49,10 +49,6 @@ constexpr const char* kSparkle = "animation/effect_wancheng_star.plist";
 constexpr const char* kStitchSkeleton = "skeleton/button/skeleton";
 constexpr const char* kRubPauseKey = "stopDirtySound";
 
-UIGuideForm* guide() {
-    return dynamic_cast<UIGuideForm*>(UIManager::instance()->findForm(WINDOW_UI_GUIDE));
-}
-
 void playOnce(int sound) {
     SoundManage::instance()->playSound(sound, false, false);
 }
@@ -508,7 +504,7 @@ void ToyRepairForm::report(bool success) {
 }
 
 void ToyRepairForm::cancelGuide() {
-    if (UIGuideForm* hints = guide()) {
+    if (UIGuideForm* hints = UIGuideForm::find()) {
         hints->hideClick();
         hints->hideTrack();
         hints->hideIndicator();
@@ -518,7 +514,7 @@ void ToyRepairForm::cancelGuide() {
 }
 
 void ToyRepairForm::showSewingStepGuide() {
-    UIGuideForm* hints = guide();
+    UIGuideForm* hints = UIGuideForm::find();
     mv::Widget* tear = repairChild("Img_Repair_Damage1");
     if (!hints || !m_needle || !tear)
         return;
@@ -528,7 +524,7 @@ void ToyRepairForm::showSewingStepGuide() {
 }
 
 void ToyRepairForm::showCleaningStepGuide() {
-    UIGuideForm* hints = guide();
+    UIGuideForm* hints = UIGuideForm::find();
     if (!hints || !m_rag || !m_repairNode)
         return;
     const mv::Vec2 home =
@@ -538,7 +534,7 @@ void ToyRepairForm::showCleaningStepGuide() {
 
 void ToyRepairForm::showChipsStepGuide() {
     cancelGuide();
-    UIGuideForm* hints = guide();
+    UIGuideForm* hints = UIGuideForm::find();
     if (hints && m_trayDot1 && m_repairNode)
         hints->showSlideGuide(GTools::toWorldPoint(m_trayDot1), GTools::toWorldPoint(m_repairNode));
 }

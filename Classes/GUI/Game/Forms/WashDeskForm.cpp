@@ -27,10 +27,6 @@ constexpr int kFadePerRub = 3;
 constexpr float kGuideDelay = 0.5f;
 constexpr const char* kGuideKey = "WashDeskGuide";
 
-UIGuideForm* guide() {
-    return dynamic_cast<UIGuideForm*>(UIManager::instance()->findForm(WINDOW_UI_GUIDE));
-}
-
 }  // namespace
 
 WashDeskForm::WashDeskForm() : Form(WINDOW_WASH_DESK) {}
@@ -183,13 +179,13 @@ void WashDeskForm::showGuide() {
 }
 
 void WashDeskForm::cancelGuid() {
-    if (UIGuideForm* hints = guide())
+    if (UIGuideForm* hints = UIGuideForm::find())
         hints->autoHideGuide();
     unscheduleAllCallbacks();
 }
 
 void WashDeskForm::onScheduleGuide(float) {
-    UIGuideForm* hints = guide();
+    UIGuideForm* hints = UIGuideForm::find();
     if (!hints)
         return;
     if (m_phase == 0) {
