@@ -2,6 +2,7 @@
 
 #include "GUI/AlertDialog.h"
 #include "GUI/BuySuccessForm.h"
+#include "GUI/Game/Forms/GradeShowForm.h"
 #include "engine/base/Log.h"
 
 void PopupFactory::showCoinShop(Form::Callback onClose, bool gamePlaying) {
@@ -23,9 +24,19 @@ void PopupFactory::showVideoGift(Form*, Form::SubWindowCallback onClose) {
 }
 
 void PopupFactory::showGrade(std::function<void(int stars)> onClose) {
-    mv::logInfo("PopupFactory: GradeShowForm is not part of the game yet; the order goes ungraded");
-    if (onClose)
-        onClose(0);
+    GradeShowForm* grade = GradeShowForm::createInst();
+    if (!grade) {
+        // Without its popup the order still ends, ungraded, so the day goes on.
+        if (onClose)
+            onClose(0);
+        return;
+    }
+    const int stars = grade->getStars();
+    grade->setCallback([onClose, stars] {
+        if (onClose)
+            onClose(stars);
+    });
+    grade->show();
 }
 
 void PopupFactory::showVideoOffer(Form::Callback onWatch) {
