@@ -52,7 +52,7 @@ public:
 
     // One frame of the running scene through the director's view: the frame picture is cleared to
     // black, the design area is clipped to the view's viewport, the scene visited. With a window the
-    // frame is then shown.
+    // frame is then shown; headless it is drawn when readFrame asks for its pixels.
     void drawScene(Scene& scene);
     // The same steps for callers that draw themselves (benchmarks).
     void beginFrame(const View& view);
@@ -82,6 +82,8 @@ public:
 private:
     RenderDevice();
     ~RenderDevice();
+
+    void drawNow(Scene& scene);
 
     std::unique_ptr<Native> m_native;
     std::unordered_set<Texture*> m_textures;

@@ -91,6 +91,9 @@ void RenderDevice::Native::adopt(SDL_Renderer* made) {
     backendName = info.name ? info.name : "unknown";
     accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0 && backendName != "software";
     sdlRenderer = std::make_unique<SdlRenderer>(made);
+    finishDrawing = nullptr;
+    if (!window && backendName.rfind("opengl", 0) == 0)
+        finishDrawing = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     logInfo("RenderDevice: drawing with SDL's %s renderer%s", backendName.c_str(),
             window ? "" : " (headless)");
 }
@@ -193,6 +196,8 @@ void RenderDevice::close() {
         SDL_FreeSurface(n.softwareSurface);
     n.softwareSurface = nullptr;
     n.window = nullptr;
+    n.finishDrawing = nullptr;
+    n.pendingScene = nullptr;
     n.backendName.clear();
     n.accelerated = false;
 }
@@ -267,6 +272,11 @@ void RenderDevice::endFrame() {
         return;
     n.sdlRenderer->popTarget();
     n.frameDrawn = true;
+    if (!n.window && n.finishDrawing) {
+        // Nothing paces a headless GL driver: unfinished, Mesa queues frame after frame.
+        SDL_RenderFlush(n.renderer);
+        n.finishDrawing();
+    }
     if (n.window) {
         SDL_SetRenderTarget(n.renderer, nullptr);
         SDL_SetRenderDrawColor(n.renderer, 0, 0, 0, 255);
@@ -279,6 +289,22 @@ void RenderDevice::endFrame() {
 
 void RenderDevice::drawScene(Scene& scene) {
     Native& n = *m_native;
+    if (!n.window && n.renderer) {
+        // Headless, a frame is drawn when its pixels are read (a screenshot, a test's read-back),
+        // from the scene as the last step left it; the game clock runs on unchanged. Measured on
+        // the release build, 10 s of the home screen: frames left unfinished let Mesa queue them
+        // without bound (410 MiB; 2 GiB and 111 s for 30 rounds of home, hall and back); drawing
+        // and finishing every frame costs 17 ms of wall time a frame (10.6 s, 139 MiB); drawing on
+        // demand takes 0.85 s and 132 MiB (30 rounds: 1.6 s, 119 MiB).
+        n.pendingScene = &scene;
+        n.frameDrawn = true;
+        return;
+    }
+    drawNow(scene);
+}
+
+void RenderDevice::drawNow(Scene& scene) {
+    Native& n = *m_native;
     View* view = Director::getInstance().getView();
     if (!view)
         return;
@@ -290,6 +316,8 @@ void RenderDevice::drawScene(Scene& scene) {
 
 RefPtr<Image> RenderDevice::readFrame() {
     Native& n = *m_native;
+    if (RefPtr<Scene> pending = std::move(n.pendingScene))
+        drawNow(*pending);
     if (!n.renderer || !n.frame || !n.frameDrawn)
         return RefPtr<Image>(Image::create());
     n.sdlRenderer->flush();

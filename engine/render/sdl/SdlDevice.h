@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/scene/Scene.h"
 
 namespace mv {
 
@@ -25,6 +27,10 @@ struct RenderDevice::Native {
     bool frameDrawn = false;
     bool accelerated = false;
     std::string backendName;
+    // Headless GL only: waits until the driver has drawn everything handed to it.
+    void (*finishDrawing)() = nullptr;
+    // Headless: the scene of the last frame, drawn when its pixels are read.
+    RefPtr<Scene> pendingScene;
 
     void adopt(SDL_Renderer* made);
     bool ensureFrameTexture(int width, int height);
