@@ -39,7 +39,7 @@ protected:
                "drag-widget Img_CheckIn_Page 568 250 0.5\n"
                "wait 8\n"
                // One sweep of the tool over the whole floor wipes every piece of dirt.
-               "stroke 4 850 270 1100 330 80 330 80 270 1100 270 1100 210 80 210 80 150 1100 150 1100 100 80 "
+               "stroke 4 900 360 1100 330 80 330 80 270 1100 270 1100 210 80 210 80 150 1100 150 1100 100 80 "
                "100\n"
                "wait 3\n"
                "state\n";
