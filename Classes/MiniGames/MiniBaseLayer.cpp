@@ -400,10 +400,11 @@ void MiniBaseLayer::launchStar(mv::Vec2 from, mv::Node* label, float delay, int 
 }
 
 void MiniBaseLayer::launchTimeBadge(mv::Vec2 from, const char* secondsFrame, mv::Node* label, float delay,
-                                    std::function<void()> onLand) {
+                                    mv::Vec2 anchor, std::function<void()> onLand) {
     mv::Sprite* badge = mv::Sprite::create(kTimeBadgePicture);
     if (!badge)
         return;
+    badge->setAnchorPoint(anchor);
     badge->setPosition(from);
     addChild(badge, kOverlayZ);
     if (mv::Sprite* seconds = mv::Sprite::createWithSpriteFrameName(secondsFrame)) {

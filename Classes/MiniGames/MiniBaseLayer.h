@@ -84,7 +84,7 @@ protected:
                     std::function<void()> onLand);
     // The time badge with its seconds picture (a sprite frame) beside it.
     void launchTimeBadge(mv::Vec2 from, const char* secondsFrame, mv::Node* label, float delay,
-                         std::function<void()> onLand);
+                         mv::Vec2 anchor, std::function<void()> onLand);
     static long randomNumber();
     unsigned playEffect(EFFECT_MUSIC sound, bool loop = false);
 

@@ -3,9 +3,11 @@
 #include <new>
 
 #include "MiniGames/MiniFindCatScene.h"
+#include "MiniGames/MiniFishingScene.h"
 #include "MiniGames/MiniGTools.h"
 #include "MiniGames/MiniGame.h"
 #include "MiniGames/MiniGameData.h"
+#include "MiniGames/MiniHitMouseScene.h"
 #include "engine/base/Factory.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
@@ -102,8 +104,12 @@ void MiniGamePreview::onStartGameClick(mv::Ref*, mv::TouchEventType type) {
 
 mv::Layer* MiniGamePreview::createGameLayer(int index) {
     switch (index) {
+        case MINI_GAME_HIT_MOUSE:
+            return MiniHitMouseScene::create();
         case MINI_GAME_FIND_CAT:
             return MiniFindCatScene::create();
+        case MINI_GAME_FISHING:
+            return MiniFishingScene::create();
         default:
             return nullptr;
     }
