@@ -3,8 +3,6 @@
 // decorations (the decorating screen draws it again whenever the cream changes).
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -18,8 +16,8 @@
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/director/View.h"
+#include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -81,17 +79,11 @@ void BM_DrawTheProductPictureWith30Pieces(benchmark::State& state) {
         state.SkipWithError("no drawing device or no product picture assets");
         return;
     }
-    SDL_Renderer* renderer = mv::RenderDevice::getInstance().getNativeRenderer();
     for (auto _ : state) {
         picture.render->refresh();
-        // Reading one pixel back waits for the driver to finish the picture.
-        SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-        SDL_SetRenderTarget(renderer, picture.render->getTexture()->getNativeHandle());
-        uint32_t pixel = 0;
-        SDL_Rect one{0, 0, 1, 1};
-        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
-        SDL_SetRenderTarget(renderer, previous);
-        benchmark::DoNotOptimize(pixel);
+        // Reading the picture back waits for the driver to finish it.
+        mv::RefPtr<mv::Image> pixels = picture.render->newImage();
+        benchmark::DoNotOptimize(pixels.get());
     }
 }
 BENCHMARK(BM_DrawTheProductPictureWith30Pieces)->Unit(benchmark::kMillisecond);

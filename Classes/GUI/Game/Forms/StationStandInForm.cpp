@@ -58,8 +58,9 @@ bool StationStandInForm::init() {
     addChild(root);
     if (mv::Widget* centre = seekWidget(root, "Img_Center"))
         GTools::autoLayoutNode(centre, 5);
-    if (auto* picture = seekWidget<mv::ImageView>(root, "Img_Station"))
-        picture->loadTexture(findStandIn(getWindowID())->picture, mv::PictureType::Frame);
+    const StandIn* standIn = findStandIn(getWindowID());
+    if (auto* picture = seekWidget<mv::ImageView>(root, "Img_Station"); picture && standIn)
+        picture->loadTexture(standIn->picture, mv::PictureType::Frame);
     if (mv::Widget* next = seekWidget(root, "Btn_Next")) {
         RepeatButtonAction(next);
         bindPressButton(next, [this](mv::Widget* button) {
