@@ -66,6 +66,12 @@ std::string usageText() {
                "                      the run before it starts (exit 2); a tap-widget or drag-widget\n"
                "                      that finds no widget prints an error line and makes the exit\n"
                "                      code 3.\n"
+               "  --monkey N          give N seeded random inputs (taps on the widgets shown, drags,\n"
+               "                      strokes, back keys, waits) after the script, if any; exit code 4\n"
+               "                      when nothing could be touched for 30 s of game time\n"
+               "  --monkey-script FILE  write the monkey's inputs to FILE as a script that replays\n"
+               "                      the run (with the same --seed)\n"
+               "  --draw-every N      headless: draw one frame in N (faster long runs)\n"
                "  --view-layout FILE [TIMELINE]\n"
                "                      show one layout (such as ui/UI_Home.csb) and loop a timeline;\n"
                "                      Space shows the next one, a tap logs the names under it\n"
@@ -134,6 +140,17 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             if (taken < 0)
                 return fail(text);
             i += static_cast<size_t>(taken) - 1;
+        } else if (arg == "--monkey") {
+            long inputs = 0;
+            if (!value(text) || !parseLong(text, inputs) || inputs < 0)
+                return fail("--monkey needs a whole number of inputs, 0 or more");
+            options.monkeyInputs = inputs;
+        } else if (arg == "--monkey-script") {
+            if (!value(options.monkeyScript) || options.monkeyScript.empty())
+                return fail("--monkey-script needs a file name");
+        } else if (arg == "--draw-every") {
+            if (!value(text) || !parseLong(text, options.drawEvery) || options.drawEvery < 1)
+                return fail("--draw-every needs a whole number of frames, 1 or more");
         } else if (arg == "--script") {
             if (!value(options.script) || options.script.empty())
                 return fail("--script needs a file name");
@@ -143,8 +160,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (options.seconds && options.frames)
         return fail("give --seconds or --frames, not both");
-    if (options.headless && !options.help && !options.seconds && !options.frames && options.script.empty())
-        return fail("--headless needs --seconds, --frames or --script (it would never end)");
+    if (options.headless && !options.help && !options.seconds && !options.frames && options.script.empty() &&
+        !options.monkeyInputs)
+        return fail("--headless needs --seconds, --frames, --script or --monkey (it would never end)");
     return {options, {}};
 }
 

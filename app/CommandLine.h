@@ -26,6 +26,13 @@ struct Options {
     std::string viewLayout;
     std::string viewSkeleton;
     std::string viewAnimation;
+    // --monkey N: N seeded random inputs over whatever is on screen (see Monkey.h), each line
+    // also written to --monkey-script; a run stuck with nothing to touch for 30 s of game time
+    // ends with exit code 4.
+    std::optional<long> monkeyInputs;
+    std::string monkeyScript;
+    // Headless runs draw one frame in this many (screenshots always draw).
+    long drawEvery = 1;
     // What the desktop host does in place of a phone's adverts, videos and sharing.
     mv::DesktopHostOptions host;
 };

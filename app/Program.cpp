@@ -8,6 +8,7 @@
 #include "app/AppHooks.h"
 #include "app/CommandLine.h"
 #include "app/GameEntry.h"
+#include "app/MonkeyRun.h"
 #include "app/ScriptRunner.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/silent/SilentAudioEngine.h"
@@ -57,8 +58,13 @@ int runProgram(const std::vector<std::string>& arguments, std::ostream& out, std
         return 0;
     }
 
+    // Frames a headless run skips drawing (--draw-every); a screenshot always draws.
+    auto drawing = std::make_shared<bool>(true);
     ScriptRunner::Hooks hooks;
-    hooks.screenshot = saveFrame;
+    hooks.screenshot = [drawing](const std::string& path) {
+        *drawing = true;
+        return saveFrame(path);
+    };
     hooks.state = currentStateLine;
     hooks.isTouchTarget = countsAsTouchTarget;
     std::optional<ScriptRunner> script;
@@ -68,6 +74,19 @@ int runProgram(const std::vector<std::string>& arguments, std::ostream& out, std
         if (!script->loadFile(options.script, error)) {
             err << "marloven: " << error << std::endl;
             return 2;
+        }
+    }
+    std::optional<MonkeyRun> monkey;
+    if (options.monkeyInputs) {
+        monkey.emplace(*options.monkeyInputs, static_cast<std::uint64_t>(options.seed.value_or(0)));
+        if (!options.monkeyScript.empty() && !monkey->record(options.monkeyScript, options)) {
+            err << "marloven: cannot write the monkey's script '" << options.monkeyScript << "'" << std::endl;
+            return 2;
+        }
+        if (!script) {
+            script.emplace(hooks, out, err);
+            std::string error;
+            (void)script->load("", "monkey", error);
         }
     }
 
@@ -100,6 +119,12 @@ int runProgram(const std::vector<std::string>& arguments, std::ostream& out, std
         mv::AudioEngine::setInstance(std::make_unique<mv::SilentAudioEngine>());
     director.setView(std::make_unique<mv::View>("Marloven", frame));
     mv::RenderDevice::getInstance().installFrameDrawer();
+    if (options.headless && options.drawEvery > 1) {
+        director.setFrameDrawer([drawing](mv::Scene& scene) {
+            if (*drawing)
+                mv::RenderDevice::getInstance().drawScene(scene);
+        });
+    }
 
     if (options.seed) {
         mv::random48().setSeed(*options.seed);
@@ -148,6 +173,7 @@ int runProgram(const std::vector<std::string>& arguments, std::ostream& out, std
     long framesRun = 0;
     bool quit = false;
     mv::FramePacer pacer;
+    int code = 0;
     while (!quit) {
         if (frameLimit && framesRun >= *frameLimit)
             break;
@@ -156,8 +182,27 @@ int runProgram(const std::vector<std::string>& arguments, std::ostream& out, std
             if (window->isCloseRequested())
                 break;
         }
+        *drawing = framesRun % options.drawEvery == 0;
         if (script) {
             ScriptRunner::Status status = script->beforeFrame(kFrameSeconds);
+            // The monkey's next input starts within this frame, as the next line of a script would.
+            while (monkey && status == ScriptRunner::Status::Finished) {
+                std::optional<std::string> line = monkey->next(director.getTotalTime());
+                if (!line)
+                    break;
+                std::string error;
+                if (!script->load(*line, "monkey", error)) {
+                    err << "marloven: " << error << std::endl;
+                    return 2;
+                }
+                status = script->beforeFrame(kFrameSeconds);
+            }
+            if (monkey && monkey->isStuck()) {
+                err << "marloven: monkey: nothing could be touched for " << MonkeyRun::kStuckSeconds
+                    << " s of game time (after input " << monkey->given() << ")" << std::endl;
+                code = 4;
+                break;
+            }
             if (status == ScriptRunner::Status::Quit)
                 break;
             if (status == ScriptRunner::Status::Finished && !frameLimit && !window)
@@ -173,7 +218,8 @@ int runProgram(const std::vector<std::string>& arguments, std::ostream& out, std
         }
     }
 
-    int code = 0;
+    if (monkey)
+        out << "monkey: " << monkey->given() << " inputs given" << std::endl;
     if (!options.screenshot.empty()) {
         if (!saveFrame(options.screenshot)) {
             err << "marloven: could not write the screenshot '" << options.screenshot << "'" << std::endl;

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/audio/SoundFileCheck.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+
 namespace mv {
 namespace {
 std::string number(float value) {
@@ -12,12 +16,23 @@ std::string number(float value) {
 }
 }  // namespace
 
+void SilentAudioEngine::open(std::string_view path) {
+    if (path.empty() || !m_opened.emplace(path).second)
+        return;
+    const std::string problem = soundFileProblem(FileUtils::getInstance().getDataFromFile(path));
+    if (!problem.empty())
+        logWarn("audio: the sound \"%.*s\" cannot be played: %s", static_cast<int>(path.size()), path.data(),
+                problem.c_str());
+}
+
 void SilentAudioEngine::preloadBackgroundMusic(std::string_view path) {
     record("preloadBackgroundMusic " + std::string(path));
+    open(path);
 }
 
 void SilentAudioEngine::playBackgroundMusic(std::string_view path, bool loop) {
     record("playBackgroundMusic " + std::string(path) + (loop ? " loop" : " once"));
+    open(path);
     m_music = path;
     m_musicPaused = false;
 }
@@ -45,6 +60,7 @@ void SilentAudioEngine::setBackgroundMusicVolume(float volume) {
 
 void SilentAudioEngine::preloadEffect(std::string_view path) {
     record("preloadEffect " + std::string(path));
+    open(path);
 }
 
 unsigned SilentAudioEngine::playEffect(std::string_view path, bool loop, float pitch, float pan, float gain) {
@@ -52,6 +68,7 @@ unsigned SilentAudioEngine::playEffect(std::string_view path, bool loop, float p
     record("playEffect " + std::string(path) + (loop ? " loop" : " once") + " pitch=" + number(pitch) +
            " pan=" + number(pan) + " gain=" + number(gain) + " -> " + std::to_string(id));
     m_active.insert(id);
+    open(path);
     return id;
 }
 

@@ -40,9 +40,11 @@ public:
 
 private:
     void record(std::string line) { m_calls.push_back(std::move(line)); }
+    void open(std::string_view path);
 
     std::vector<std::string> m_calls;
     std::set<unsigned> m_active;
+    std::set<std::string, std::less<>> m_opened;
     std::string m_music;
     bool m_musicPaused = false;
     float m_musicVolume = 1;
