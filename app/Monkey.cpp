@@ -4,10 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/director/Director.h"
-#include "engine/scene/Scene.h"
-#include "engine/ui/Widget.h"
-
 namespace marloven {
 namespace {
 
@@ -89,13 +85,20 @@ std::optional<std::string> Monkey::next(const std::vector<mv::Rect>& targets, mv
             return "drag " + point(from) + " " + point(to) + " " + seconds(uniform(0.15f, 0.8f));
         }
         case Input::Stroke: {
-            // A quick swipe through a widget: rubbing, stirring and cutting.
+            // A swipe through a widget, straight or bent: rubbing, stirring and cutting.
             const mv::Vec2 middle = target();
             const float angle = uniform(0, 6.2832f);
             const float reach = uniform(40, 220);
-            const mv::Vec2 offset{std::cos(angle) * reach, std::sin(angle) * reach};
-            return "drag " + point({middle.x - offset.x, middle.y - offset.y}) + " " +
-                   point({middle.x + offset.x, middle.y + offset.y}) + " " + seconds(uniform(0.08f, 0.35f));
+            const int corners = std::uniform_int_distribution<int>(1, 4)(m_random);
+            std::string line = "stroke " + seconds(uniform(0.1f, 0.6f));
+            for (int i = -corners; i <= corners; ++i) {
+                const float along = reach * static_cast<float>(i) / static_cast<float>(corners);
+                const float across = (i % 2 == 0 ? 1.0f : -1.0f) * uniform(0, reach * 0.5f);
+                const mv::Vec2 p{middle.x + std::cos(angle) * along - std::sin(angle) * across,
+                                 middle.y + std::sin(angle) * along + std::cos(angle) * across};
+                line += " " + point(p);
+            }
+            return line;
         }
         case Input::Back:
             return std::string("back");
@@ -115,42 +118,6 @@ bool Monkey::isStuck(bool anyTarget, double gameSeconds, double limit) {
     if (!m_noTargetSince)
         m_noTargetSince = gameSeconds;
     return gameSeconds - *m_noTargetSince >= limit;
-}
-
-std::vector<mv::Rect> shownTouchTargets(const std::function<bool(const mv::Node&)>& takesTouches) {
-    std::vector<mv::Rect> bounds;
-    mv::Scene* scene = mv::Director::getInstance().getRunningScene();
-    if (!scene)
-        return bounds;
-    std::vector<mv::Node*> drawn;
-    scene->collectInDrawOrder(drawn, true);
-    const mv::Size screen = mv::Director::getInstance().getWinSize();
-    for (mv::Node* node : drawn) {
-        const auto* widget = dynamic_cast<const mv::Widget*>(node);
-        if (!widget || !widget->isTouchEnabled() || !node->isVisibleInTree() || !takesTouches(*node))
-            continue;
-        const mv::Size size = node->getContentSize();
-        const mv::Vec2 corners[] = {node->convertToWorldSpace({0, 0}),
-                                    node->convertToWorldSpace({size.width, 0}),
-                                    node->convertToWorldSpace({0, size.height}),
-                                    node->convertToWorldSpace({size.width, size.height})};
-        float left = corners[0].x, right = corners[0].x, bottom = corners[0].y, top = corners[0].y;
-        for (const mv::Vec2& corner : corners) {
-            left = std::min(left, corner.x);
-            right = std::max(right, corner.x);
-            bottom = std::min(bottom, corner.y);
-            top = std::max(top, corner.y);
-        }
-        // Only what a finger can reach: on the screen, and no NaN from a node scaled to nothing.
-        left = std::max(left, 0.0f);
-        bottom = std::max(bottom, 0.0f);
-        right = std::min(right, screen.width);
-        top = std::min(top, screen.height);
-        if (!(right > left) || !(top > bottom))
-            continue;
-        bounds.emplace_back(left, bottom, right - left, top - bottom);
-    }
-    return bounds;
 }
 
 }  // namespace marloven

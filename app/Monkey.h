@@ -1,17 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/base/Geometry.h"
-
-namespace mv {
-class Node;
-}
 
 namespace marloven {
 
@@ -43,9 +38,5 @@ private:
     long m_given = 0;
     std::optional<double> m_noTargetSince;
 };
-
-// The screen bounds (design units) of every widget on stage that is shown and takes touches, in
-// draw order.
-std::vector<mv::Rect> shownTouchTargets(const std::function<bool(const mv::Node&)>& takesTouches);
 
 }  // namespace marloven

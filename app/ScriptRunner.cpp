@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/TouchableWidgets.h"
 #include "engine/director/Director.h"
 #include "engine/director/View.h"
 #include "engine/events/EventDispatcher.h"
@@ -179,10 +180,7 @@ mv::Node* ScriptRunner::findWidget(const std::string& name) const {
 }
 
 bool ScriptRunner::isTouchableWidget(const mv::Node& node) const {
-    const auto* widget = dynamic_cast<const mv::Widget*>(&node);
-    if (!widget || !widget->isVisibleInTree())
-        return false;
-    return m_hooks.isTouchTarget ? m_hooks.isTouchTarget(node) : widget->isTouchEnabled();
+    return marloven::isTouchableWidget(node, m_hooks.isTouchTarget);
 }
 
 mv::Vec2 ScriptRunner::centreOf(const mv::Node& node) const {
@@ -191,31 +189,10 @@ mv::Vec2 ScriptRunner::centreOf(const mv::Node& node) const {
 }
 
 void ScriptRunner::printWidgets() {
-    mv::Scene* scene = mv::Director::getInstance().getRunningScene();
-    if (!scene)
-        return;
-    std::vector<mv::Node*> drawn;
-    scene->collectInDrawOrder(drawn, true);
-    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
-        const mv::Node& node = **it;
-        if (!isTouchableWidget(node))
-            continue;
-        // The size on screen: the box around the widget's corners in design units.
-        mv::Size size = node.getContentSize();
-        mv::Vec2 corners[] = {node.convertToWorldSpace({0, 0}), node.convertToWorldSpace({size.width, 0}),
-                              node.convertToWorldSpace({0, size.height}),
-                              node.convertToWorldSpace({size.width, size.height})};
-        float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-        for (const mv::Vec2& c : corners) {
-            minX = std::min(minX, c.x);
-            maxX = std::max(maxX, c.x);
-            minY = std::min(minY, c.y);
-            maxY = std::max(maxY, c.y);
-        }
-        mv::Vec2 centre = centreOf(node);
-        m_out << "widget " << (node.getName().empty() ? "-" : node.getName()) << " " << std::lround(centre.x)
-              << " " << std::lround(centre.y) << " " << std::lround(maxX - minX) << " "
-              << std::lround(maxY - minY) << std::endl;
+    for (const TouchableWidget& widget : touchableWidgets(m_hooks.isTouchTarget)) {
+        m_out << "widget " << (widget.name.empty() ? "-" : widget.name) << " " << std::lround(widget.centre.x)
+              << " " << std::lround(widget.centre.y) << " " << std::lround(widget.bounds.size.width) << " "
+              << std::lround(widget.bounds.size.height) << std::endl;
     }
 }
 
