@@ -1,5 +1,17 @@
 option(MARLOVEN_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
-if(MARLOVEN_SANITIZE)
+option(MARLOVEN_FUZZ "Build only the fuzz targets (clang's libFuzzer) and the libraries they need" OFF)
+if(MARLOVEN_SANITIZE OR MARLOVEN_FUZZ)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        # Third-party code that clang's undefined-behaviour check reports and we cannot change;
+        # each entry says why (the check stays on for everything else).
+        add_compile_options(-fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/cmake/ubsan-ignorelist.txt)
+    endif()
+endif()
+if(MARLOVEN_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "The fuzz targets need clang's libFuzzer: cmake --preset fuzz")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

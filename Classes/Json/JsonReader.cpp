@@ -34,7 +34,8 @@ const rapidjson::Document* JsonReader::open(const std::string& path) {
     const std::size_t poolChunk = std::max(kSmallestPoolChunk, text.size());
     auto cached = std::make_unique<CachedDocument>(std::move(text), poolChunk);
     rapidjson::Document& document = cached->document;
-    document.ParseInsitu(cached->text.data());
+    // Iterative: a file nested deeper than the stack would hold is read like any other.
+    document.ParseInsitu<rapidjson::kParseIterativeFlag>(cached->text.data());
     if (document.HasParseError()) {
         mv::logWarn("JsonReader::open: \"%s\" is not valid JSON (offset %zu: %s)", path.c_str(),
                     document.GetErrorOffset(), rapidjson::GetParseError_En(document.GetParseError()));

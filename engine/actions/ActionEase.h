@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/EaseCurves.h"
 #include "engine/base/RefPtr.h"
@@ -105,8 +107,11 @@ public:
     static Ease* create(ActionInterval* inner) requires(!easeTakesRate(Kind) && !easeTakesPeriod(Kind)) {
         return make(inner, 0);
     }
-    static Ease* create(ActionInterval* inner, float rate) requires(easeTakesRate(Kind)) {
-        return make(inner, rate);
+    // A template, unlike the period's overload of the same shape: clang 14 gives two constrained
+    // members with one signature the same symbol name.
+    template <std::convertible_to<float> Rate>
+    static Ease* create(ActionInterval* inner, Rate rate) requires(easeTakesRate(Kind)) {
+        return make(inner, static_cast<float>(rate));
     }
     static Ease* create(ActionInterval* inner,
                         float period = ease::kDefaultElasticPeriod) requires(easeTakesPeriod(Kind)) {

@@ -40,7 +40,7 @@ const char* levelName(LogLevel level) {
     return "?";
 }
 
-void vlog(LogLevel level, const char* format, va_list args) {
+__attribute__((format(printf, 2, 0))) void vlog(LogLevel level, const char* format, va_list args) {
     LogState& s = state();
     if (level < s.level)
         return;
