@@ -24,7 +24,7 @@ public:
 
     static DecoRender* create();
     ~DecoRender() override;
-    bool init();
+    bool init() override;
     void onEnter() override;
     void onExit() override;
 

@@ -29,7 +29,6 @@ constexpr float kPowerLock = 1.0f;
 constexpr float kTipFade = 1.0f;
 constexpr float kPieceHome = 0.2f;
 constexpr int kDraggedPieceZOrder = 10;
-constexpr int kEffectZOrder = 100;
 
 constexpr int kSoundCord = 300;
 constexpr int kSoundPower = 301;
