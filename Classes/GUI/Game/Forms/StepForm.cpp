@@ -4,7 +4,6 @@
 #include "Common/ResourceManager.h"
 #include "GUI/GameScene.h"
 #include "GUI/UIGuideForm.h"
-#include "GUI/UIManager.h"
 #include "SoundManager/SoundIds.h"
 #include "SoundManager/SoundManage.h"
 #include "engine/ui/Widget.h"
@@ -78,7 +77,7 @@ void StepForm::showResultLayer(mv::Widget* button) {
 }
 
 UIGuideForm* StepForm::guide() {
-    return dynamic_cast<UIGuideForm*>(UIManager::instance()->findForm(WINDOW_UI_GUIDE));
+    return UIGuideForm::find();
 }
 
 void StepForm::showGuid() {
