@@ -100,7 +100,7 @@ bool ItemWidget::buildPictureRender() {
     if (!file.empty()) {
         auto* picture = mv::ImageView::create();
         picture->ignoreContentAdaptWithSize(true);
-        bool framed = mv::SpriteFrameCache::getInstance().getSpriteFrameByName(file) != nullptr;
+        bool framed = mv::SpriteFrameCache::getInstance().findSpriteFrame(file) != nullptr;
         picture->loadTexture(file, framed ? mv::PictureType::Frame : mv::PictureType::File);
         if (!picture->hasPicture()) {
             mv::logError("ItemWidget: item %d has no picture '%s'; the item is not built", m_itemID,
@@ -167,7 +167,7 @@ void ItemWidget::showPicture(const std::string& file) {
     auto* picture = dynamic_cast<mv::ImageView*>(m_render);
     if (!picture || file.empty())
         return;
-    bool framed = mv::SpriteFrameCache::getInstance().getSpriteFrameByName(file) != nullptr;
+    bool framed = mv::SpriteFrameCache::getInstance().findSpriteFrame(file) != nullptr;
     picture->ignoreContentAdaptWithSize(true);
     picture->loadTexture(file, framed ? mv::PictureType::Frame : mv::PictureType::File);
 }
