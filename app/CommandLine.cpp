@@ -78,6 +78,9 @@ std::string usageText() {
                "  --view-skeleton FILE [ANIMATION]\n"
                "                      show one skeleton (such as skeleton/home_door.json) and loop an\n"
                "                      animation; Space shows the next one\n"
+               "  --view-skeleton     without a file: every customer and the cake-eating girl side by\n"
+               "                      side, each playing all its named animations in turn (3 s each;\n"
+               "                      Space moves them all on)\n"
                "  --help              this text\n"
                "\n"
                "Headless runs need --seconds, --frames or --script. A windowed run ends when the window\n"
@@ -130,6 +133,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             if (!value(text) || !parseLong(text, seed))
                 return fail("--seed needs a whole number");
             options.seed = seed;
+        } else if (arg == "--view-skeleton" &&
+                   (i + 1 >= arguments.size() || arguments[i + 1].rfind("--", 0) == 0)) {
+            options.viewCharacters = true;
         } else if (arg == "--view-layout" || arg == "--view-skeleton") {
             std::string& file = arg == "--view-layout" ? options.viewLayout : options.viewSkeleton;
             if (!value(file) || file.empty())

@@ -33,6 +33,8 @@ struct Options {
     std::string monkeyScript;
     // Headless runs draw one frame in this many (screenshots always draw).
     long drawEvery = 1;
+    // --view-skeleton without a file: every customer and the girl, playing each of their animations.
+    bool viewCharacters = false;
     // What the desktop host does in place of a phone's adverts, videos and sharing.
     mv::DesktopHostOptions host;
 };

@@ -146,6 +146,14 @@ int runProgram(const std::vector<std::string>& arguments, std::ostream& out, std
             return 1;
         }
         director.runWithScene(viewer);
+    } else if (options.viewCharacters) {
+        mv::FileUtils::getInstance().addSearchPath("res", true);
+        mv::Scene* viewer = createCharacterViewerScene();
+        if (!viewer) {
+            err << "marloven: cannot show the characters" << std::endl;
+            return 1;
+        }
+        director.runWithScene(viewer);
     } else if (!options.viewSkeleton.empty()) {
         mv::FileUtils::getInstance().addSearchPath("res", true);
         mv::Scene* viewer = mv::createSkeletonViewerScene(options.viewSkeleton, options.viewAnimation);

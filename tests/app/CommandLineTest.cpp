@@ -30,6 +30,21 @@ TEST(CommandLine, DefaultsToAWindowOf1136By640) {
     EXPECT_EQ(r.options->height, 640);
 }
 
+TEST(CommandLine, TheSkeletonViewerWithoutAFileShowsEveryCharacter) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--view-skeleton"}, {"--view-skeleton", "--headless", "--frames", "3"}}) {
+        ParseResult r = parseCommandLine(args);
+        ASSERT_TRUE(r.options) << r.error;
+        EXPECT_TRUE(r.options->viewCharacters);
+        EXPECT_TRUE(r.options->viewSkeleton.empty());
+    }
+    ParseResult one = parseCommandLine({"--view-skeleton", "skeleton/role/ben.json", "walk"});
+    ASSERT_TRUE(one.options) << one.error;
+    EXPECT_FALSE(one.options->viewCharacters);
+    EXPECT_EQ(one.options->viewSkeleton, "skeleton/role/ben.json");
+    EXPECT_EQ(one.options->viewAnimation, "walk");
+}
+
 TEST(CommandLine, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad = {
         {"--size", "800"},   {"--size", "0x10"}, {"--size", "axb"},

@@ -44,6 +44,21 @@ protected:
     std::ostringstream out, err;
 };
 
+TEST_F(ProgramTest, TheCharacterViewerShowsEveryFigure) {
+    std::string shot = (dir / "figures.png").string();
+    ASSERT_EQ(
+        run({"--headless", "--view-skeleton", "--size", "1136x640", "--frames", "30", "--screenshot", shot}),
+        0)
+        << err.str();
+    mv::Image image;
+    ASSERT_TRUE(image.initWithImageFile(shot));
+    // Seven figures side by side: the row at their waists changes colour many times.
+    int changes = 0;
+    for (int x = 1; x < 1136; ++x)
+        changes += image.getPixel(x, 420) == image.getPixel(x - 1, 420) ? 0 : 1;
+    EXPECT_GT(changes, 28);
+}
+
 TEST_F(ProgramTest, AHeadlessRunWritesANonBlankScreenshot) {
     std::string shot = (dir / "out.png").string();
     ASSERT_EQ(run({"--headless", "--size", "320x180", "--seconds", "0.5", "--screenshot", shot}), 0)
