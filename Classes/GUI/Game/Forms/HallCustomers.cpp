@@ -22,7 +22,6 @@
 #include "Json/RoleList.h"
 #include "SoundManager/SoundManage.h"
 #include "engine/base/Log.h"
-#include "engine/skeleton/SkeletonAnimation.h"
 
 namespace {
 
@@ -30,7 +29,6 @@ constexpr const char* kCustomerSchedule = "hall.createHeros";
 constexpr const char* kGuideSchedule = "hall.onScheduleGuide";
 constexpr float kCustomerScale = 1.1f;
 constexpr int kCustomerZ = -3;
-constexpr int kTipZ = 2;
 // The customers' record repeats the eighth day's from the ninth day on.
 constexpr int kLastCustomerRecord = 8;
 
@@ -221,19 +219,8 @@ void HallForm::denyJob(mv::Ref*) {
 }
 
 void HallForm::showFreeMatch() {
-    mv::Widget* station = tipStation(kContestModule);
-    if (station && m_tipsPanel && !m_tipsPanel->getChildByTag(kContestTipTag)) {
-        if (auto* tip = mv::SkeletonAnimation::createWithFiles("skeleton/tips/tishikuang.json",
-                                                               "skeleton/tips/tishikuang.atlas", 1.0f)) {
-            tip->setAnimation(0, "animation", true);
-            const mv::Size& size = station->getContentSize();
-            const mv::Vec2 centre =
-                GTools::toWorldPoint(station) +
-                mv::Vec2(size.width * station->getScaleX(), size.height * station->getScaleY()) * 0.5f;
-            tip->setPosition(m_tipsPanel->convertToNodeSpace(centre));
-            m_tipsPanel->addChild(tip, kTipZ, kContestTipTag);
-        }
-    }
+    if (m_tipsPanel && !m_tipsPanel->getChildByTag(kContestTipTag))
+        addTip(kContestModule);
     Player::getInstance()->setMatchFree(true);
 }
 
