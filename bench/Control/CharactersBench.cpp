@@ -6,6 +6,7 @@
 #include "Json/RoleList.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scheduler/Scheduler.h"
 #include "engine/testing/HeadlessDriver.h"
 
 namespace {
