@@ -76,6 +76,10 @@ public:
 
     int getMatchRank() const { return m_MatchRank; }
     void setMatchRank(int rank) { m_MatchRank = rank; }
+    // The place of the last finished contest of this run: 1 to 3, or 0 without a place or before
+    // any (reset keeps it).
+    int getLastMatchRank() const { return m_LastMatchRank; }
+    void setLastMatchRank(int rank) { m_LastMatchRank = rank; }
     int getRewardType() const { return m_RewardType; }
     void setRewardType(int type) { m_RewardType = type; }
     int getRewardCount() const { return m_RewardCount; }
@@ -109,6 +113,7 @@ private:
     int m_GarlandID = 1;
     RoleArmature* m_CurrentRole = nullptr;
     int m_MatchRank = 3;
+    int m_LastMatchRank = 0;
     int m_RewardType = 0;
     int m_RewardCount = 0;
     bool m_MatchFree = false;

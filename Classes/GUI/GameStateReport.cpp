@@ -55,6 +55,7 @@ std::string GameStateReport::stateLine() {
     fields.set("sound", sound->isSoundOn() ? "1" : "0");
     fields.set("music", sound->getCurrentMusicID());
     fields.set("menu", menuName());
+    fields.set("rank", Player::getInstance()->getLastMatchRank());
     fields.set("order", orderText());
 
     if (scene)

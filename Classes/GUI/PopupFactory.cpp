@@ -3,24 +3,45 @@
 #include "GUI/AlertDialog.h"
 #include "GUI/BuySuccessForm.h"
 #include "GUI/Game/Forms/GradeShowForm.h"
+#include "GUI/Game/Forms/PhotoForm.h"
+#include "GUI/Game/Forms/RewardForm.h"
+#include "GUI/Game/Forms/VideoRewardForm.h"
 #include "engine/base/Log.h"
 
 void PopupFactory::showCoinShop(Form::Callback onClose, bool gamePlaying) {
-    mv::logInfo("PopupFactory: RewardForm is not part of the game yet (game playing %d); nothing opens",
-                gamePlaying ? 1 : 0);
-    if (onClose)
-        onClose();
+    RewardForm* shop = RewardForm::createInst();
+    if (!shop) {
+        mv::logWarn("PopupFactory: the coin shop could not be made");
+        if (onClose)
+            onClose();
+        return;
+    }
+    shop->setFunc(std::move(onClose));
+    shop->setIsGamePlaying(gamePlaying);
+    shop->show();
 }
 
 void PopupFactory::showPhoto(int targetWindowId) {
-    mv::logInfo("PopupFactory: PhotoForm is not part of the game yet (target %d); nothing opens",
-                targetWindowId);
+    PhotoForm* photo = PhotoForm::createInst();
+    if (!photo) {
+        mv::logWarn("PopupFactory: the photo screen could not be made");
+        return;
+    }
+    photo->setTargetWindowID(targetWindowId);
+    photo->show();
 }
 
-void PopupFactory::showVideoGift(Form*, Form::SubWindowCallback onClose) {
-    mv::logInfo("PopupFactory: VideoRewardForm is not part of the game yet; nothing opens");
-    if (onClose)
-        onClose(false);
+void PopupFactory::showVideoGift(Form* owner, Form::SubWindowCallback onClose) {
+    VideoRewardForm* offer = VideoRewardForm::createInst();
+    if (!offer) {
+        mv::logWarn("PopupFactory: the video gift could not be made");
+        if (onClose)
+            onClose(false);
+        return;
+    }
+    offer->setOwnerForm(owner);
+    offer->setSubWindowCallback(std::move(onClose));
+    offer->show();
 }
 
 void PopupFactory::showGrade(std::function<void(int stars)> onClose) {

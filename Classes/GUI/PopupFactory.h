@@ -6,12 +6,12 @@
 #include "GUI/Form.h"
 
 // Opens the popups of other parts of the game that the screen framework itself opens (the coin
-// shop, the photo screen, the video gift). A popup class that is not part of the game yet has a
-// stand-in here that logs and opens nothing; its close callback then runs at once, as if the child
-// had closed it, so the caller's own state moves on.
+// shop, the photo screen, the video gift), so the overlay and the home screen need not know their
+// classes. When a popup cannot be made its close callback runs at once, as if the child had closed
+// it, so the caller's own state moves on.
 class PopupFactory {
 public:
-    // The coin shop (RewardForm) over the running scene; `onClose` runs when it goes. With
+    // The coin shop (RewardForm) over the running scene; `onClose` runs once when it closes. With
     // `gamePlaying` false the music after a mini-game started from it is the home screen's.
     static void showCoinShop(Form::Callback onClose, bool gamePlaying);
     // The photo screen, drawing the registered form of `targetWindowId` into its picture.

@@ -10,6 +10,7 @@
 #include "Classes/Json/support/LogCapture.h"
 #include "Common/SaveManage.h"
 #include "Entity/Player.h"
+#include "GUI/Game/Forms/RewardForm.h"
 #include "GUI/GameNotifications.h"
 #include "GUI/GameScene.h"
 #include "GUI/MiniGameLauncher.h"
@@ -104,22 +105,18 @@ TEST_F(NavMenuFormTest, TheBoardsShowTheSavedCoinsAndTheDayHeldToOneToNinetyNine
 }
 
 TEST_F(NavMenuFormTest, TheCoinBoardOpensTheShopInTheHallOnly) {
-    LogCapture log(mv::LogLevel::Info);
-    auto shopOpenings = [&log] {
-        return std::count_if(log.lines().begin(), log.lines().end(), [](const std::string& line) {
-            return line.find("RewardForm") != std::string::npos;
-        });
-    };
+    auto shop = [] { return dynamic_cast<RewardForm*>(UIManager::instance()->findForm(WINDOW_REWARD)); };
     tapWidget("Img_Coin_Bg");
     m_driver.runFor(0.55f);
-    EXPECT_EQ(shopOpenings(), 1);
-    EXPECT_NE(log.lines().back().find("game playing 0"), std::string::npos) << log.lines().back();
+    ASSERT_NE(shop(), nullptr);
+    EXPECT_FALSE(shop()->getIsGamePlaying()) << "from the hall's board a mini-game returns to the home music";
+    shop()->removeFromParent();
+    m_driver.step();
 
     switchTo(WINDOW_GET_MATERIAL);
-    log.clear();
     tapWidget("Img_Coin_Bg");
     m_driver.runFor(0.55f);
-    EXPECT_EQ(shopOpenings(), 0);
+    EXPECT_EQ(shop(), nullptr);
     EXPECT_FLOAT_EQ(item("Img_Coin_Bg")->getScale(), 1.0f) << "not even squashed";
 }
 

@@ -12,6 +12,7 @@
 #include "GUI/Control/AvatarRender.h"
 #include "GUI/Game/Forms/HallSounds.h"
 #include "GUI/Game/Forms/HallStations.h"
+#include "GUI/Game/Forms/RewardShowRender.h"
 #include "GUI/GameNotifications.h"
 #include "GUI/GameScene.h"
 #include "GUI/UIGuideForm.h"
@@ -391,6 +392,18 @@ void HallForm::waiterSpeaks() {
 }
 
 // The miniature of the prize shelf hangs on the shelf's board once it is part of the game.
-void HallForm::addShelfMiniature() {}
+void HallForm::addShelfMiniature() {
+    mv::Widget* marker = seekWidget(m_gamePanel, "Img_RewardShow");
+    if (!marker || !marker->getParent())
+        return;
+    m_shelfMiniature = RewardShowRender::create();
+    if (!m_shelfMiniature)
+        return;
+    m_shelfMiniature->setPosition(marker->getPosition());
+    marker->getParent()->addChild(m_shelfMiniature, 2);
+}
 
-void HallForm::refreshRewardShow(mv::Ref*) {}
+void HallForm::refreshRewardShow(mv::Ref*) {
+    if (m_shelfMiniature)
+        m_shelfMiniature->updateRewardShow();
+}
