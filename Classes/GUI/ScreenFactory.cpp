@@ -1,7 +1,6 @@
 #include "GUI/ScreenFactory.h"
 
 #include "GUI/Form.h"
-#include "GUI/Game/Forms/ActorAvatarForm.h"
 #include "GUI/Game/Forms/AddMaterialForm.h"
 #include "GUI/Game/Forms/BakeCookieForm.h"
 #include "GUI/Game/Forms/CleanFruitForm.h"
@@ -10,9 +9,9 @@
 #include "GUI/Game/Forms/HallForm.h"
 #include "GUI/Game/Forms/MatchGameForm.h"
 #include "GUI/Game/Forms/MedalGivingForm.h"
-#include "GUI/Game/Forms/PrepareMatchForm.h"
 #include "GUI/Game/Forms/RewardShowForm.h"
 #include "GUI/Game/Forms/RollingForm.h"
+#include "GUI/Game/Forms/StationStandInForm.h"
 #include "GUI/Game/Forms/StirMaterialForm.h"
 #include "GUI/Game/Forms/ToyForm.h"
 #include "GUI/Game/Forms/WashDeskForm.h"
@@ -67,9 +66,9 @@ Form* ScreenFactory::createScreen(int windowId) {
         case WINDOW_ENJOY_CAKE:
             return notBuiltYet("EnjoyCakeForm");
         case WINDOW_ACTOR_AVATAR:
-            return ActorAvatarForm::createInst();
+            return StationStandInForm::createInst(WINDOW_ACTOR_AVATAR);
         case WINDOW_PREPARE_MATCH:
-            return PrepareMatchForm::createInst();
+            return StationStandInForm::createInst(WINDOW_PREPARE_MATCH);
         case WINDOW_MATCH_GAME:
             return MatchGameForm::createInst();
         case WINDOW_MEDAL_GIVING:

@@ -23,18 +23,6 @@ protected:
     // On day 3 the task is the counter: its stand-in screen, back to the hall, the open board.
     static constexpr const char* kOpenOnDayThree =
         "tap-widget Panel_Bar\nwait 4.5\ntap-widget Btn_Next\nwait 2.5\ntap-widget Btn_Close\n";
-    // The day's free contest taken and won with a hundred taps; the prize's Continue leads to the
-    // shelf, whose back button returns to the hall.
-    static std::string freeContestWonToTheHall() {
-        std::string script =
-            "tap-widget Panel_JoinGame\nwait 4.5\ntap-widget Btn_Go\nwait 0.6\ntap-widget Btn_Yes\nwait "
-            "10.5\n";
-        for (int i = 0; i < 100; ++i)
-            script += "tap 568 150\n";
-        return script +
-               "wait 5.5\ntap-widget Btn_Next\nwait 1.0\ntap-widget Btn_Continue\nwait 4.0\n"
-               "tap-widget Btn_Back\n";
-    }
     // A waiting customer tapped at its body, then its order refused in the model choice.
     static std::string refuse(int x, int y) {
         return "tap " + std::to_string(x) + " " + std::to_string(y) +
@@ -112,7 +100,8 @@ TEST_F(HallE2ETest, TheBackKeyAsksToLeaveInEveryDayState) {
                 "stroke 1.5 900 360 860 138 880 118 760 198 690 258 600 138 470 188 420 228 270 278 250 "
                 "308\nwait 1.5\n" +
                 ask + kOpenOnDayThree + "wait 20\n" + ask + refuse(500, 258) + refuse(670, 262) +
-                refuse(330, 278) + "wait 1\n" + freeContestWonToTheHall() + "wait 1.5\n" + ask + "state\n",
+                refuse(330, 278) + "wait 1\ntap-widget Panel_JoinGame\nwait 4.5\ntap-widget Btn_Next\n" +
+                "wait 1.5\n" + ask + "state\n",
             {"--no-ads"}),
         0)
         << m_run.errors();
@@ -128,7 +117,7 @@ TEST_F(HallE2ETest, TheFreeContestClosesTheShopCountsTheDayAndTheNightLeadsToThe
     startOnDay(3);
     ASSERT_EQ(m_run.play(std::string(kMorning) + kOpenOnDayThree + "wait 20\n" + refuse(500, 258) +
                              refuse(670, 262) + refuse(330, 278) + "wait 1\nstate\n" +
-                             freeContestWonToTheHall() + "wait 1.5\nstate\n" +
+                             "tap-widget Panel_JoinGame\nwait 4.5\ntap-widget Btn_Next\nwait 1.5\nstate\n" +
                              "wait 1.2\ntap-widget Btn_Close\nwait 2.5\nstate\nwait 7.5\nstate\n",
                          {"--no-ads"}),
               0)
