@@ -98,8 +98,10 @@ void ActorAvatarForm::createUI() {
         mv::Widget* button = seekWidget(m_root, name);
         if (!button)
             continue;
+        // A copy of the binding: clang 14 cannot capture a structured binding.
+        const auto onTouch = handler;
         button->addTouchEventListener(
-            [this, handler](mv::Ref* sender, mv::TouchEventType type) { (this->*handler)(sender, type); });
+            [this, onTouch](mv::Ref* sender, mv::TouchEventType type) { (this->*onTouch)(sender, type); });
         GTools::layoutTop(button);
     }
     m_content = seekWidget(m_root, "Panel_Content");
