@@ -1,6 +1,7 @@
 #include "GUI/ScreenFactory.h"
 
 #include "GUI/Form.h"
+#include "GUI/Game/Forms/ActorAvatarForm.h"
 #include "GUI/Game/Forms/AddMaterialForm.h"
 #include "GUI/Game/Forms/BakeCookieForm.h"
 #include "GUI/Game/Forms/CleanFruitForm.h"
@@ -9,9 +10,9 @@
 #include "GUI/Game/Forms/HallForm.h"
 #include "GUI/Game/Forms/MatchGameForm.h"
 #include "GUI/Game/Forms/MedalGivingForm.h"
+#include "GUI/Game/Forms/PrepareMatchForm.h"
 #include "GUI/Game/Forms/RewardShowForm.h"
 #include "GUI/Game/Forms/RollingForm.h"
-#include "GUI/Game/Forms/StationStandInForm.h"
 #include "GUI/Game/Forms/StirMaterialForm.h"
 #include "GUI/Game/Forms/ToyForm.h"
 #include "GUI/Game/Forms/WashDeskForm.h"
@@ -66,9 +67,9 @@ Form* ScreenFactory::createScreen(int windowId) {
         case WINDOW_ENJOY_CAKE:
             return notBuiltYet("EnjoyCakeForm");
         case WINDOW_ACTOR_AVATAR:
-            return StationStandInForm::createInst(WINDOW_ACTOR_AVATAR);
+            return ActorAvatarForm::createInst();
         case WINDOW_PREPARE_MATCH:
-            return StationStandInForm::createInst(WINDOW_PREPARE_MATCH);
+            return PrepareMatchForm::createInst();
         case WINDOW_MATCH_GAME:
             return MatchGameForm::createInst();
         case WINDOW_MEDAL_GIVING:

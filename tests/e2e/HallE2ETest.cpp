@@ -20,14 +20,19 @@ protected:
         "drag-widget Img_CheckIn_Page 568 250 0.5\nwait 7.2\n"
         "stroke 1.5 900 360 860 138 880 118 760 198 690 258 600 138 470 188 420 228 270 278 250 308\n"
         "wait 1.5\n";
-    // On day 3 the task is the counter: its stand-in screen, back to the hall, the open board.
+    // On day 3 the task is the counter: the dressing-up screen, its next button back to the hall,
+    // the open board.
     static constexpr const char* kOpenOnDayThree =
         "tap-widget Panel_Bar\nwait 4.5\ntap-widget Btn_Next\nwait 2.5\ntap-widget Btn_Close\n";
-    // A waiting customer tapped at its body, then its order refused in the model choice.
-    static std::string refuse(int x, int y) {
-        return "tap " + std::to_string(x) + " " + std::to_string(y) +
-               "\nwait 1.2\ntap-widget Btn_Exit\nwait 1.5\n";
-    }
+    // The top-most customer tapped and its order refused in the model choice; it is out of the
+    // door before the next one is tapped.
+    static constexpr const char* kRefuseOne =
+        "tap-widget Panel_Role\nwait 1.2\ntap-widget Btn_Exit\nwait 4\n";
+    // The free contest from the hall's station: its entrance, the free entry taken, a minute
+    // without a tap (no place) and the result dialog's way back to the hall.
+    static constexpr const char* kFreeContestWithoutAPlace =
+        "tap-widget Panel_JoinGame\nwait 6\ntap-widget Btn_Go\nwait 1\ntap-widget Btn_Yes\nwait 73\n"
+        "tap-widget Btn_Continue\n";
 
     void startOnDay(int day) {
         std::ofstream(m_run.folder() / "UserDefault.json")
@@ -99,9 +104,8 @@ TEST_F(HallE2ETest, TheBackKeyAsksToLeaveInEveryDayState) {
                 "drag-widget Img_CheckIn_Page 568 250 0.5\nwait 7.2\n"
                 "stroke 1.5 900 360 860 138 880 118 760 198 690 258 600 138 470 188 420 228 270 278 250 "
                 "308\nwait 1.5\n" +
-                ask + kOpenOnDayThree + "wait 20\n" + ask + refuse(500, 258) + refuse(670, 262) +
-                refuse(330, 278) + "wait 1\ntap-widget Panel_JoinGame\nwait 4.5\ntap-widget Btn_Next\n" +
-                "wait 1.5\n" + ask + "state\n",
+                ask + kOpenOnDayThree + "wait 20\n" + ask + kRefuseOne + kRefuseOne + kRefuseOne +
+                kFreeContestWithoutAPlace + "wait 1.5\n" + ask + "state\n",
             {"--no-ads"}),
         0)
         << m_run.errors();
@@ -115,9 +119,8 @@ TEST_F(HallE2ETest, TheBackKeyAsksToLeaveInEveryDayState) {
 
 TEST_F(HallE2ETest, TheFreeContestClosesTheShopCountsTheDayAndTheNightLeadsToTheNextDay) {
     startOnDay(3);
-    ASSERT_EQ(m_run.play(std::string(kMorning) + kOpenOnDayThree + "wait 20\n" + refuse(500, 258) +
-                             refuse(670, 262) + refuse(330, 278) + "wait 1\nstate\n" +
-                             "tap-widget Panel_JoinGame\nwait 4.5\ntap-widget Btn_Next\nwait 1.5\nstate\n" +
+    ASSERT_EQ(m_run.play(std::string(kMorning) + kOpenOnDayThree + "wait 20\n" + kRefuseOne + kRefuseOne +
+                             kRefuseOne + "state\n" + kFreeContestWithoutAPlace + "wait 1.5\nstate\n" +
                              "wait 1.2\ntap-widget Btn_Close\nwait 2.5\nstate\nwait 7.5\nstate\n",
                          {"--no-ads"}),
               0)
