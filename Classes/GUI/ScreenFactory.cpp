@@ -4,6 +4,7 @@
 #include "GUI/Game/Forms/ActorAvatarForm.h"
 #include "GUI/Game/Forms/AddMaterialForm.h"
 #include "GUI/Game/Forms/BakeCookieForm.h"
+#include "GUI/Game/Forms/ChooseIcingForm.h"
 #include "GUI/Game/Forms/CleanFruitForm.h"
 #include "GUI/Game/Forms/FryDonutForm.h"
 #include "GUI/Game/Forms/GetMaterialForm.h"
@@ -45,7 +46,7 @@ Form* ScreenFactory::createScreen(int windowId) {
         case WINDOW_FRY_DONUT:
             return FryDonutForm::createInst();
         case WINDOW_CHOOSE_ICING:
-            return notBuiltYet("ChooseIcingForm");
+            return ChooseIcingForm::createInst();
         case WINDOW_ADD_ICING_MATERIAL:
             return notBuiltYet("AddIcingMaterialForm");
         case WINDOW_STIR_ICING:

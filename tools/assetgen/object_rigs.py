@@ -1,5 +1,6 @@
 """Object rigs named by the tables: the icing bottles (a bottle that opens, tips and pours, with
-the bone "bone14" at its spout where the pour's particles start), the stirring bowls, and the
+the bone "bone14" at its spout where the pour's particles start; the bottle's middle is the rig's
+origin, where the game centres its touch area and which it drags), the stirring bowls, and the
 armatures of config/Ani.json (the grade stars, the toy corner's effect).
 
 A recipe: {"kind": "objects"}; everything else comes from config/Icing.json and config/Ani.json.
@@ -19,20 +20,37 @@ def _rot(keys):
     return [{"time": t, "angle": a} for t, a in keys]
 
 
+def _bottle_looks(cap_on, bottle_colour="ffffffff"):
+    # Every motion keys both slots' colours on its first frame, so a bottle looks the same whatever
+    # it played before: an open bottle has its cap off, a locked one keeps it on and looks greyed.
+    return {"cap": {"color": [{"time": 0, "color": "ffffffff" if cap_on else "ffffff00"}]},
+            "bottle": {"color": [{"time": 0, "color": bottle_colour}]}}
+
+
 def _bottle_motion(name, icing_id):
     n = name.lower()
     if "pour" in n:
         # The pouring moment the bottle listens for: "effect_0" and the icing's id as written.
         return {"duration": 1.2, "bones": {"bottle": {"rotate": _rot([(0, 120), (0.6, 128), (1.2, 120)])}},
-                "events": [{"time": 0.3, "name": "effect_0%s" % icing_id}]}
+                "slots": _bottle_looks(False), "events": [{"time": 0.3, "name": "effect_0%s" % icing_id}]}
     if "tilt" in n:
-        return {"bones": {"bottle": {"rotate": _rot([(0, 0), (0.5, 120)])}}, "events": [{"time": 0.5, "name": "pour"}]}
-    if "wobble" in n or "locked" in n:
-        return {"duration": 0.6, "bones": {"bottle": {"rotate": _rot([(0, 0), (0.15, 8), (0.3, -8), (0.45, 5), (0.6, 0)])}}}
+        return {"bones": {"bottle": {"rotate": _rot([(0, 0), (0.5, 120)])}}, "slots": _bottle_looks(False),
+                "events": [{"time": 0.5, "name": "pour"}]}
+    if "locked" in n:
+        # Empty and capped: a little wobble now and then.
+        return {"duration": 2.0, "bones": {"bottle": {"rotate": _rot([(0, 0), (0.15, 6), (0.3, -6), (0.45, 3), (0.6, 0), (2.0, 0)])}},
+                "slots": _bottle_looks(True, "d4d0dcff")}
+    if "wobble" in n:
+        return {"duration": 0.6, "bones": {"bottle": {"rotate": _rot([(0, 0), (0.15, 8), (0.3, -8), (0.45, 5), (0.6, 0)])}},
+                "slots": _bottle_looks(True, "d4d0dcff")}
+    if "hold" in n:
+        return {"duration": 0.5, "bones": {"bottle": {"rotate": _rot([(0, -6), (0.25, 6), (0.5, -6)])}},
+                "slots": _bottle_looks(False)}
     if "open" in n:
-        return {"duration": 0.4, "bones": {"cap": {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": 0.4, "x": 30, "y": 40}]}},
-                "slots": {"cap": {"color": [{"time": 0, "color": "ffffffff"}, {"time": 0.4, "color": "ffffff00"}]}}}
-    return {"duration": 1.0, "bones": {"bottle": {"rotate": _rot([(0, 0), (0.5, 2), (1.0, 0)])}}}
+        # Full and open, swaying gently on the shelf.
+        return {"duration": 1.6, "bones": {"bottle": {"rotate": _rot([(0, 0), (0.4, 3), (1.2, -3), (1.6, 0)])}},
+                "slots": _bottle_looks(False)}
+    return {"duration": 1.0, "bones": {"bottle": {"rotate": _rot([(0, 0), (0.5, 2), (1.0, 0)])}}, "slots": _bottle_looks(True)}
 
 
 def _stir_motion(name):
@@ -57,7 +75,7 @@ def _icing_rigs(ctx):
             out.append({"out": bottle[0],
                         "parts": [{"name": "bottle", "svg": I + "bottle.svg", "colour": colour, "width": 120},
                                   {"name": "cap", "svg": I + "cap.svg", "width": 40}],
-                        "bones": [{"name": "root"}, {"name": "bottle", "parent": "root", "y": 90},
+                        "bones": [{"name": "root"}, {"name": "bottle", "parent": "root"},
                                   {"name": "cap", "parent": "bottle", "y": 94}, {"name": "bone14", "parent": "bottle", "y": 100}],
                         "slots": [{"name": "bottle", "bone": "bottle", "attachment": "bottle"}, {"name": "cap", "bone": "cap", "attachment": "cap"}],
                         "animations": {n: _bottle_motion(n, record.get("ID")) for n in set(bottle[1:]) | {"hold"} if n}})

@@ -115,6 +115,8 @@ void IcingBottle::onPourMoment() {
     if (PutInCallback callback = m_putInCallback)
         callback();
     if (mv::ParticleSystem* pour = mv::ParticleSystem::create(pourParticleFile())) {
+        // The spray lasts the pour; the bottle goes home without it.
+        pour->setAutoRemoveOnFinish(true);
         pour->setScale(m_scale);
         pour->setPosition(getBoneWorldPosition(kSpoutBone));
         addChild(pour, kPourZOrder);
