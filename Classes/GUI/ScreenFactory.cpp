@@ -6,6 +6,7 @@
 #include "GUI/Game/Forms/BakeCookieForm.h"
 #include "GUI/Game/Forms/ChooseIcingForm.h"
 #include "GUI/Game/Forms/CleanFruitForm.h"
+#include "GUI/Game/Forms/DecorateForm.h"
 #include "GUI/Game/Forms/FryDonutForm.h"
 #include "GUI/Game/Forms/GetMaterialForm.h"
 #include "GUI/Game/Forms/HallForm.h"
@@ -52,7 +53,7 @@ Form* ScreenFactory::createScreen(int windowId) {
         case WINDOW_STIR_ICING:
             return notBuiltYet("StirIcingForm");
         case WINDOW_DECORATE:
-            return notBuiltYet("DecorateForm");
+            return DecorateForm::createInst();
         case WINDOW_SELECT_PACK_BOX:
             return notBuiltYet("SelectPackBoxForm");
         case WINDOW_MAKE_PACK_BOX:

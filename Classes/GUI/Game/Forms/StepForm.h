@@ -46,7 +46,8 @@ public:
     // The Next press of the pattern; screens with a different press override it.
     virtual void showResultLayer(mv::Widget* button);
     void showGuid();
-    void cancelGuid();
+    // Screens that stop more of their own timers with the hint extend it.
+    virtual void cancelGuid();
 
 protected:
     StepForm(WINDOW_ID id, int nextWindow, float hintDelay);
