@@ -8,6 +8,10 @@ StateProvider& stateProvider() {
     static StateProvider provider;
     return provider;
 }
+WindowOpener& windowOpener() {
+    static WindowOpener opener;
+    return opener;
+}
 TouchTargetFilter& filter() {
     static TouchTargetFilter f;
     return f;
@@ -20,6 +24,14 @@ void setStateProvider(StateProvider provider) {
 
 std::string currentStateLine() {
     return stateProvider() ? stateProvider()() : std::string("window=-1 top=-1");
+}
+
+void setWindowOpener(WindowOpener opener) {
+    windowOpener() = std::move(opener);
+}
+
+bool openWindow(int windowId) {
+    return windowOpener() && windowOpener()(windowId);
 }
 
 void setTouchTargetFilter(TouchTargetFilter f) {

@@ -26,4 +26,10 @@ const TouchTargetFilter& touchTargetFilter();
 // The filter set, or the default rule above.
 bool countsAsTouchTarget(const mv::Node& node);
 
+// Switches the game to the screen of a window id for the script's open-window; false when the
+// game cannot. Without one every call answers false.
+using WindowOpener = std::function<bool(int windowId)>;
+void setWindowOpener(WindowOpener opener);
+bool openWindow(int windowId);
+
 }  // namespace marloven

@@ -2,7 +2,9 @@
 
 #include "AppDelegate.h"
 #include "GUI/Control/CharacterViewer.h"
+#include "GUI/GameScene.h"
 #include "GUI/GameStateReport.h"
+#include "GUI/ScreenSwitchTable.h"
 #include "app/AppHooks.h"
 
 namespace marloven {
@@ -10,6 +12,13 @@ namespace marloven {
 std::unique_ptr<mv::Application> createGameApplication() {
     setStateProvider(&GameStateReport::stateLine);
     setTouchTargetFilter(&GameStateReport::isTouchTarget);
+    setWindowOpener([](int windowId) {
+        GameScene* scene = GameScene::running();
+        if (!scene || !ScreenSwitchTable::find(windowId))
+            return false;
+        scene->showWinForm(windowId);
+        return true;
+    });
     return std::make_unique<AppDelegate>();
 }
 

@@ -67,6 +67,7 @@ int runProgram(const std::vector<std::string>& arguments, std::ostream& out, std
     };
     hooks.state = currentStateLine;
     hooks.isTouchTarget = countsAsTouchTarget;
+    hooks.openWindow = openWindow;
     std::optional<ScriptRunner> script;
     if (!options.script.empty()) {
         script.emplace(hooks, out, err);

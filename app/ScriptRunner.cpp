@@ -120,10 +120,15 @@ bool ScriptRunner::load(std::string_view text, std::string_view name, std::strin
             bool text;
         };
         static constexpr Form kForms[] = {
-            {"wait", Kind::Wait, 1, false},   {"tap", Kind::Tap, 2, false},
-            {"drag", Kind::Drag, 5, false},   {"tap-widget", Kind::TapWidget, 0, true},
-            {"back", Kind::Back, 0, false},   {"screenshot", Kind::Screenshot, 0, true},
-            {"state", Kind::State, 0, false}, {"quit", Kind::Quit, 0, false},
+            {"wait", Kind::Wait, 1, false},
+            {"tap", Kind::Tap, 2, false},
+            {"drag", Kind::Drag, 5, false},
+            {"tap-widget", Kind::TapWidget, 0, true},
+            {"back", Kind::Back, 0, false},
+            {"screenshot", Kind::Screenshot, 0, true},
+            {"state", Kind::State, 0, false},
+            {"quit", Kind::Quit, 0, false},
+            {"open-window", Kind::OpenWindow, 1, false},
         };
         const Form* form = nullptr;
         for (const Form& f : kForms) {
@@ -292,6 +297,13 @@ bool ScriptRunner::startCommand(const Command& c, float dt) {
             if (!m_hooks.screenshot || !m_hooks.screenshot(c.text))
                 m_err << m_name << ":" << c.line << ": screenshot: could not write '" << c.text << "'"
                       << std::endl;
+            return true;
+        case Kind::OpenWindow:
+            if (!m_hooks.openWindow || !m_hooks.openWindow(static_cast<int>(c.numbers[0]))) {
+                ++m_failures;
+                m_err << m_name << ":" << c.line << ": open-window: the game opens no window "
+                      << static_cast<int>(c.numbers[0]) << std::endl;
+            }
             return true;
         case Kind::State:
             m_out << "state " << (m_hooks.state ? m_hooks.state() : std::string()) << std::endl;

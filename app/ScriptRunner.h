@@ -21,7 +21,8 @@ namespace marloven {
 //
 //   wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 SECONDS | stroke SECONDS X1 Y1 X2 Y2 ... |
 //   tap-widget NAME | drag-widget NAME X Y SECONDS | drag-widget NAME TARGET SECONDS | widgets |
-//   back | screenshot PATH | state | quit   ('#' starts a comment; blank lines are skipped)
+//   back | screenshot PATH | state | open-window ID | quit   ('#' starts a comment; blank lines are
+//   skipped)
 //
 // A drag or stroke puts the finger down on its first point, moves it once a frame along the
 // polyline at an even speed so that it reaches the last point after SECONDS, and lifts it there one
@@ -36,6 +37,9 @@ public:
         std::function<std::string()> state;
         // Whether a node counts as a touch-enabled widget for tap-widget (default: any node).
         std::function<bool(const mv::Node&)> isTouchTarget;
+        // Switches the game to the screen of that window id, for the screens that no tap of the
+        // game reaches; false when the game has no such screen.
+        std::function<bool(int windowId)> openWindow;
     };
 
     enum class Status { Running, Finished, Quit };
@@ -64,6 +68,7 @@ private:
         Back,
         Screenshot,
         State,
+        OpenWindow,
         Quit
     };
     struct Command {

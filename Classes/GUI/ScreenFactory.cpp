@@ -5,11 +5,13 @@
 #include "GUI/Game/Forms/AddMaterialForm.h"
 #include "GUI/Game/Forms/BakeCookieForm.h"
 #include "GUI/Game/Forms/ChooseIcingForm.h"
+#include "GUI/Game/Forms/CheckoutForm.h"
 #include "GUI/Game/Forms/CleanFruitForm.h"
 #include "GUI/Game/Forms/DecorateForm.h"
 #include "GUI/Game/Forms/FryDonutForm.h"
 #include "GUI/Game/Forms/GetMaterialForm.h"
 #include "GUI/Game/Forms/HallForm.h"
+#include "GUI/Game/Forms/MakingStepStandInForm.h"
 #include "GUI/Game/Forms/MatchGameForm.h"
 #include "GUI/Game/Forms/MedalGivingForm.h"
 #include "GUI/Game/Forms/PrepareMatchForm.h"
@@ -22,8 +24,10 @@
 
 namespace {
 
-// A screen that is not part of the game yet.
+// A screen that is not part of the game yet: a making step's stand-in leads on to the next step.
 Form* notBuiltYet(const char* className) {
+    if (Form* standIn = MakingStepStandInForm::createFor(className))
+        return standIn;
     mv::logInfo("ScreenFactory: %s is not part of the game yet; no screen is shown", className);
     return nullptr;
 }
@@ -65,7 +69,7 @@ Form* ScreenFactory::createScreen(int windowId) {
         case WINDOW_MAKE_GARLAND:
             return notBuiltYet("MakeGarlandForm");
         case WINDOW_CHECKOUT:
-            return notBuiltYet("CheckoutForm");
+            return CheckoutForm::createInst();
         case WINDOW_ENJOY_CAKE:
             return notBuiltYet("EnjoyCakeForm");
         case WINDOW_ACTOR_AVATAR:

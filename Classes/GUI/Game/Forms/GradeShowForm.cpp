@@ -3,6 +3,7 @@
 #include <new>
 
 #include "Common/QelUtils.h"
+#include "Entity/OrderScore.h"
 #include "Entity/Player.h"
 #include "GUI/Control/DecoRender.h"
 #include "GUI/Control/RoleArmature.h"
@@ -73,15 +74,9 @@ void GradeShowForm::onExit() {
     Form::onExit();
 }
 
-int GradeShowForm::score(int made, int wished) {
-    if (made > wished)
-        return 3;
-    return made == wished ? 2 : 1;
-}
-
 void GradeShowForm::grade(int madeModel, int madeColour, int wishedModel, int wishedColour, int& stars,
                           int& messageId) {
-    const int total = score(madeModel, wishedModel) + score(madeColour, wishedColour);
+    const int total = order_score::of(madeModel, madeColour, wishedModel, wishedColour);
     if (total >= 4) {
         stars = 3;
         messageId = 16;

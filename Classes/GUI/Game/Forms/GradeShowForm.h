@@ -33,9 +33,8 @@ public:
     int getMessageId() const { return m_messageId; }
     bool isFinished() const { return m_finished; }
 
-    // The score of one made value against the wished one: 3 above, 2 equal, 1 below.
-    static int score(int made, int wished);
-    // Stars (1 to 3) and the praise message (14 to 16) of a made model and colour against the wish.
+    // Stars (1 to 3) and the praise message (14 to 16) of a made model and colour against the wish
+    // (the order's score, Entity/OrderScore.h).
     static void grade(int madeModel, int madeColour, int wishedModel, int wishedColour, int& stars,
                       int& messageId);
 
