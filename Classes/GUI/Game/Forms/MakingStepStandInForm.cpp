@@ -4,7 +4,11 @@
 #include <new>
 
 #include "Common/GTools.h"
+#include "Common/Permission.h"
+#include "Entity/Player.h"
 #include "GUI/GameScene.h"
+#include "Json/Icing.h"
+#include "Json/ItemList.h"
 #include "SoundManager/SoundIds.h"
 #include "SoundManager/SoundManage.h"
 #include "engine/base/Factory.h"
@@ -18,9 +22,7 @@ struct StandIn {
     WINDOW_ID next;
 };
 
-// The icing choice goes straight on to decorating: without its bottles there is nothing to make.
 constexpr StandIn kStandIns[] = {
-    {"ChooseIcingForm", WINDOW_CHOOSE_ICING, WINDOW_DECORATE},
     {"AddIcingMaterialForm", WINDOW_ADD_ICING_MATERIAL, WINDOW_ADD_FRUIT},
     {"AddFruitForm", WINDOW_ADD_FRUIT, WINDOW_STIR_ICING},
     {"StirIcingForm", WINDOW_STIR_ICING, WINDOW_CHOOSE_ICING},
@@ -63,6 +65,11 @@ bool MakingStepStandInForm::init() {
         RepeatButtonAction(next);
         bindPressButton(next, [this](mv::Widget* button) {
             button->setTouchEnabled(false);
+            // The fruit step is where an icing is made: its bottle opens for one pour.
+            if (getWindowID() == WINDOW_ADD_FRUIT)
+                if (ItemList* items = ItemList::getInstance())
+                    if (const Icing* icing = items->getIcingByID(Player::getInstance()->getFruitID()))
+                        Permission::getInstance()->unlockItemPermission(icing->getBottleKey());
             SoundManage::instance()->playSound(RES_SOUND_STEP_DONE, false, false);
             if (GameScene* scene = GameScene::running())
                 scene->showWinForm(m_nextWindow);
