@@ -71,6 +71,11 @@ std::string usageText() {
                "                      when nothing could be touched for 30 s of game time\n"
                "  --monkey-script FILE  write the monkey's inputs to FILE as a script that replays\n"
                "                      the run (with the same --seed)\n"
+               "  --play-days N       the day player plays N game days by itself, from the home screen\n"
+               "                      to the next day's hall, printing a state line before each move;\n"
+               "                      exit code 4 when one screen stays the same for 90 s of game time\n"
+               "  --play-refusing     ... refusing every order instead of making it\n"
+               "  --play-shots DIR    ... saving the first picture of each screen it meets into DIR\n"
                "  --draw-every N      headless: draw one frame in N (faster long runs)\n"
                "  --view-layout FILE [TIMELINE]\n"
                "                      show one layout (such as ui/UI_Home.csb) and loop a timeline;\n"
@@ -83,7 +88,8 @@ std::string usageText() {
                "                      Space moves them all on)\n"
                "  --help              this text\n"
                "\n"
-               "Headless runs need --seconds, --frames or --script. A windowed run ends when the window\n"
+               "Headless runs need --seconds, --frames, --script, --monkey or --play-days. A windowed run "
+               "ends when the window\n"
                "is closed, or after --seconds / --frames. The mouse is the finger; Escape or Backspace\n"
                "is the back key.\n"
                "\n"
@@ -154,6 +160,16 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
         } else if (arg == "--monkey-script") {
             if (!value(options.monkeyScript) || options.monkeyScript.empty())
                 return fail("--monkey-script needs a file name");
+        } else if (arg == "--play-days") {
+            long days = 0;
+            if (!value(text) || !parseLong(text, days) || days < 1 || days > 1000)
+                return fail("--play-days needs a number of days, 1 to 1000");
+            options.playDays = static_cast<int>(days);
+        } else if (arg == "--play-refusing") {
+            options.playRefusing = true;
+        } else if (arg == "--play-shots") {
+            if (!value(options.playShots) || options.playShots.empty())
+                return fail("--play-shots needs a folder");
         } else if (arg == "--draw-every") {
             if (!value(text) || !parseLong(text, options.drawEvery) || options.drawEvery < 1)
                 return fail("--draw-every needs a whole number of frames, 1 or more");
@@ -167,8 +183,13 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
     if (options.seconds && options.frames)
         return fail("give --seconds or --frames, not both");
     if (options.headless && !options.help && !options.seconds && !options.frames && options.script.empty() &&
-        !options.monkeyInputs)
-        return fail("--headless needs --seconds, --frames, --script or --monkey (it would never end)");
+        !options.monkeyInputs && !options.playDays)
+        return fail(
+            "--headless needs --seconds, --frames, --script, --monkey or --play-days (it would never end)");
+    if ((options.playRefusing || !options.playShots.empty()) && !options.playDays)
+        return fail("--play-refusing and --play-shots go with --play-days");
+    if (options.playDays && options.monkeyInputs)
+        return fail("give --play-days or --monkey, not both");
     return {options, {}};
 }
 

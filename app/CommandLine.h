@@ -31,6 +31,12 @@ struct Options {
     // ends with exit code 4.
     std::optional<long> monkeyInputs;
     std::string monkeyScript;
+    // --play-days N: the day player plays N game days by itself (see DayPlayer.h), refusing every
+    // order with --play-refusing, saving the first picture of each screen into --play-shots DIR;
+    // a run stuck on one screen ends with exit code 4.
+    std::optional<int> playDays;
+    bool playRefusing = false;
+    std::string playShots;
     // Headless runs draw one frame in this many (screenshots always draw).
     long drawEvery = 1;
     // --view-skeleton without a file: every customer and the girl, playing each of their animations.

@@ -7,6 +7,7 @@
 
 #include "app/AppHooks.h"
 #include "app/CommandLine.h"
+#include "app/DayPlayer.h"
 #include "app/GameEntry.h"
 #include "app/MonkeyRun.h"
 #include "app/ScriptRunner.h"
@@ -88,6 +89,16 @@ int runProgram(const std::vector<std::string>& arguments, std::ostream& out, std
             script.emplace(hooks, out, err);
             std::string error;
             (void)script->load("", "monkey", error);
+        }
+    }
+
+    std::optional<DayPlayer> player;
+    if (options.playDays) {
+        player.emplace(DayPlayer::Settings{*options.playDays, options.playRefusing, options.playShots}, out);
+        if (!script) {
+            script.emplace(hooks, out, err);
+            std::string error;
+            (void)script->load("", "play", error);
         }
     }
 
@@ -205,6 +216,23 @@ int runProgram(const std::vector<std::string>& arguments, std::ostream& out, std
                     return 2;
                 }
                 status = script->beforeFrame(kFrameSeconds);
+            }
+            while (player && status == ScriptRunner::Status::Finished) {
+                std::optional<std::string> move = player->next(director.getTotalTime());
+                if (!move)
+                    break;
+                std::string error;
+                if (!script->load(*move, "play", error)) {
+                    err << "marloven: " << error << std::endl;
+                    return 2;
+                }
+                status = script->beforeFrame(kFrameSeconds);
+            }
+            if (player && player->isStuck()) {
+                err << "marloven: play: the game showed the same screen for " << DayPlayer::kStuckSeconds
+                    << " s of game time" << std::endl;
+                code = 4;
+                break;
             }
             if (monkey && monkey->isStuck()) {
                 err << "marloven: monkey: nothing could be touched for " << MonkeyRun::kStuckSeconds

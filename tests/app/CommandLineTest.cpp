@@ -45,12 +45,32 @@ TEST(CommandLine, TheSkeletonViewerWithoutAFileShowsEveryCharacter) {
     EXPECT_EQ(one.options->viewAnimation, "walk");
 }
 
+TEST(CommandLine, TheDayPlayerRunsHeadlessOnItsOwn) {
+    ParseResult r =
+        parseCommandLine({"--headless", "--play-days", "3", "--play-refusing", "--play-shots", "d"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->playDays, 3);
+    EXPECT_TRUE(r.options->playRefusing);
+    EXPECT_EQ(r.options->playShots, "d");
+}
+
 TEST(CommandLine, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--size", "800"},   {"--size", "0x10"}, {"--size", "axb"},
-        {"--seconds", "-1"}, {"--seconds"},      {"--frames", "2.5"},
-        {"--seed", "x"},     {"--bogus"},        {"--seconds", "1", "--frames", "2"},
-        {"--headless"},      {"--script"},
+        {"--size", "800"},
+        {"--size", "0x10"},
+        {"--size", "axb"},
+        {"--seconds", "-1"},
+        {"--seconds"},
+        {"--frames", "2.5"},
+        {"--seed", "x"},
+        {"--bogus"},
+        {"--seconds", "1", "--frames", "2"},
+        {"--headless"},
+        {"--script"},
+        {"--play-days", "0"},
+        {"--play-refusing"},
+        {"--play-shots", "x", "--headless", "--seconds", "1"},
+        {"--play-days", "2", "--monkey", "5"},
     };
     for (const auto& args : bad) {
         ParseResult r = parseCommandLine(args);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/TouchableWidgets.h"
+
+namespace marloven::dayplay {
+
+// The script lines that play one screen of a game day to its end, one function a screen, as a
+// child who knows the game plays it: the program's day player (DayPlayer.h) picks them by what
+// the screen shows, and the end-to-end tests string them together. Points are design units of the
+// 1136 × 640 frame; each fragment ends with the waits its screen needs to settle.
+
+// The home screen's start button, to the hall.
+std::string startFromHome();
+// The morning in the hall: the time card dragged into the clock, then the floor swept clean (one
+// stroke of the tool that slid in over every piece of dirt the morning can lay).
+std::string checkIn();
+std::string cleaning();
+// A board of the hall (the open or the close board) closed by its button.
+std::string closeBoard();
+// The station of a preparation module tapped (the day's task); empty for a module with none.
+std::string tapStation(int module);
+// The preparation screens: desk washing; fruit cleaning from the listed widgets (every spoiled
+// fruit to its slot, then every fresh one back); the toy corner's next repair.
+std::string washDesk();
+std::string cleanFruit(const std::vector<TouchableWidget>& widgets);
+// The well-done popup that ends a task or an order, closed.
+std::string closeWelldone();
+// A stand-in screen's next button.
+std::string standInNext();
+
+// A waiting customer tapped at its standing spot (0 to 3: the counter, the fruit stand, the contest
+// table and the prize shelf's paths), and the order taken (a model chosen) or refused.
+std::string tapCustomer(int spot);
+std::string chooseModel(int model);
+std::string refuseOrder();
+
+// The making chain, one function a step screen.
+std::string fetchIngredients();
+std::string pourIngredients();
+std::string stirDough();
+std::string rollAndCut();
+// One bake in the oven, to great; the second great bake shows Next.
+std::string bakeOnce();
+std::string fry();
+// A step's pulsing Next pressed and the next screen loaded.
+std::string next();
+
+// The day's free contest entered from its station once every customer has been served.
+std::string enterFreeContest();
+
+}  // namespace marloven::dayplay
