@@ -7,6 +7,7 @@
 
 #include "app/AppHooks.h"
 #include "app/DayPlaySteps.h"
+#include "engine/render/TextureCache.h"
 
 namespace marloven {
 namespace {
@@ -126,7 +127,8 @@ void DayPlayer::noteDay(const State& state, double gameSeconds) {
         m_contestEntered = false;
         m_cleanings = 0;
         m_toysTapped.clear();
-        m_out << "play: day " << day << " at " << gameSeconds << " s" << std::endl;
+        m_out << "play: day " << day << " at " << gameSeconds << " s, "
+              << mv::TextureCache::getInstance().getTextureCount() << " textures" << std::endl;
         if (day - m_firstDay >= m_settings.days)
             m_done = true;
     }

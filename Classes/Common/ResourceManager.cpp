@@ -1,5 +1,7 @@
 #include "Common/ResourceManager.h"
 
+#include <malloc.h>
+
 #include "Json/ConfigDataCenter.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -64,6 +66,11 @@ void ResourceManager::removeResourceByScene(Resource_EnumID scene, bool delayed)
 
 void ResourceManager::delayClearMemory() {
     mv::Director::getInstance().getScheduler().schedule(
-        [](float) { mv::TextureCache::getInstance().removeUnusedTextures(); }, this, kClearDelay, 0, 0.0f,
-        false, kClearScheduleKey);
+        [](float) {
+            mv::TextureCache::getInstance().removeUnusedTextures();
+            // The pictures' pixels were the largest blocks of the heap; hand what they leave free
+            // back to the system, so a screen's memory goes when the screen does.
+            ::malloc_trim(0);
+        },
+        this, kClearDelay, 0, 0.0f, false, kClearScheduleKey);
 }
