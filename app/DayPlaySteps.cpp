@@ -179,4 +179,24 @@ std::string enterFreeContest() {
     return "tap-widget Panel_JoinGame\nwait 4.5\n";
 }
 
+std::string startContest() {
+    return "tap-widget Btn_Go\nwait 1\n";
+}
+
+std::string tapContest(mv::Vec2 table) {
+    std::string script;
+    for (int i = 0; i < 100; ++i)
+        script += "tap " + point(table.x, table.y) + "\nwait 0.05\n";
+    return script + "wait 3\n";
+}
+
+std::string answerDialog(const std::vector<TouchableWidget>& widgets) {
+    // In the order a child playing the day on would take them.
+    for (const char* button : {"Btn_Yes", "Btn_Continue", "Btn_Ok", "Btn_OK", "Btn_Close"})
+        for (const TouchableWidget& widget : widgets)
+            if (widget.name == button)
+                return std::string("tap-widget ") + button + "\nwait 2\n";
+    return "wait 1\n";
+}
+
 }  // namespace marloven::dayplay

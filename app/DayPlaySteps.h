@@ -48,7 +48,13 @@ std::string fry();
 // A step's pulsing Next pressed and the next screen loaded.
 std::string next();
 
-// The day's free contest entered from its station once every customer has been served.
+// The day's free contest entered from its station once every customer has been served; its
+// entrance's start button; the contest's hundred taps on the table (the hundredth ends it at once,
+// in first place); a choice dialog answered (the free entry taken, a prize dialog left for the
+// shelf or the hall).
 std::string enterFreeContest();
+std::string startContest();
+std::string tapContest(mv::Vec2 table);
+std::string answerDialog(const std::vector<TouchableWidget>& widgets);
 
 }  // namespace marloven::dayplay

@@ -15,8 +15,9 @@ namespace {
 // Window ids the player tells apart (the scene of play's screens and popups).
 constexpr int kLoading = 0, kHome = 1, kAlert = 2, kHall = 5, kNight = 6, kGetMaterial = 7, kAddMaterial = 8,
               kStirMaterial = 10, kRolling = 11, kFryDonut = 12, kActorAvatar = 33, kUnlockItem = 34,
-              kSelectModel = 37, kUnlockTip = 38, kWelldone = 39, kPrepareMatch = 40, kRewardShow = 44,
-              kToy = 46, kBakeCookie = 50, kCleanFruit = 51, kWashDesk = 52;
+              kMatchGame = 41, kChoiceDialog = 42, kMedalGiving = 43, kSelectModel = 37, kUnlockTip = 38,
+              kWelldone = 39, kPrepareMatch = 40, kRewardShow = 44, kToy = 46, kBakeCookie = 50,
+              kCleanFruit = 51, kWashDesk = 52;
 
 int number(const DayPlayer::State& state, const std::string& key, int fallback = -1) {
     const auto found = state.find(key);
@@ -156,6 +157,8 @@ DayPlayer::Move DayPlayer::decide(const State& state, const std::vector<Touchabl
             return {"locked", "tap-widget Btn_Close\nwait 0.8\n"};
         case kWelldone:
             return {"welldone", dayplay::closeWelldone()};
+        case kChoiceDialog:
+            return {"dialog", dayplay::answerDialog(widgets)};
         case kAlert:
             if (find(widgets, "Btn_OK"))
                 return {"message", "tap-widget Btn_OK\nwait 1\n"};
@@ -176,10 +179,22 @@ DayPlayer::Move DayPlayer::decide(const State& state, const std::vector<Touchabl
             // Seen as the day's task; the back key returns to the hall.
             return {"shelf", "wait 1\nback\nwait 3\n"};
         case kActorAvatar:
-        case kPrepareMatch:
+            // Dressed as she is; the next button leads back to the hall.
             if (find(widgets, "Btn_Next"))
-                return {"standin", dayplay::standInNext()};
+                return {"dress", dayplay::standInNext()};
             return {"wait", "wait 1\n"};
+        case kPrepareMatch:
+            if (find(widgets, "Btn_Go"))
+                return {"go", dayplay::startContest()};
+            return {"wait", "wait 1\n"};
+        case kMatchGame:
+            if (const TouchableWidget* table = find(widgets, "Panel_Game"))
+                return {"taps", dayplay::tapContest(table->centre)};
+            return {"countin", "wait 0.5\n"};
+        case kMedalGiving:
+            if (find(widgets, "Btn_Next"))
+                return {"medals", dayplay::standInNext()};
+            return {"ceremony", "wait 1\n"};
         default:
             return onStep(window, state, widgets);
     }
