@@ -176,7 +176,7 @@ std::string next() {
 }
 
 std::string enterFreeContest() {
-    return "tap-widget Panel_JoinGame\nwait 4.5\n";
+    return "tap-widget Panel_JoinGame\nwait 6\n";
 }
 
 std::string startContest() {
@@ -185,7 +185,7 @@ std::string startContest() {
 
 std::string tapContest(mv::Vec2 table) {
     std::string script;
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < 105; ++i)
         script += "tap " + point(table.x, table.y) + "\nwait 0.05\n";
     return script + "wait 3\n";
 }
