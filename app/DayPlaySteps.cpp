@@ -171,6 +171,15 @@ std::string fry() {
            "wait 0.5\n";
 }
 
+std::string pourIcing(int colour) {
+    const int i = colour < 1 || colour > 8 ? 0 : colour - 1;
+    return "drag " + point(183.0f + 110.0f * static_cast<float>(i), 416) + " 568 330 0.6\nwait 5\n";
+}
+
+std::string pieceOnTop() {
+    return "drag-widget Img_Cookie 568 165 0.5\nwait 2\n";
+}
+
 std::string next() {
     return "tap-widget Btn_Next\nwait 4.3\n";
 }

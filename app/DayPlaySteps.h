@@ -45,6 +45,10 @@ std::string rollAndCut();
 // One bake in the oven, to great; the second great bake shows Next.
 std::string bakeOnce();
 std::string fry();
+// The icing step: the bottle of a colour (1 to 8 on the shelf, left to right) dragged onto the
+// piece (a locked one asks whether to make it first); then the second piece put on top.
+std::string pourIcing(int colour);
+std::string pieceOnTop();
 // A step's pulsing Next pressed and the next screen loaded.
 std::string next();
 

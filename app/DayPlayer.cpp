@@ -14,10 +14,10 @@ namespace {
 
 // Window ids the player tells apart (the scene of play's screens and popups).
 constexpr int kLoading = 0, kHome = 1, kAlert = 2, kHall = 5, kNight = 6, kGetMaterial = 7, kAddMaterial = 8,
-              kStirMaterial = 10, kRolling = 11, kFryDonut = 12, kActorAvatar = 33, kUnlockItem = 34,
-              kMatchGame = 41, kChoiceDialog = 42, kMedalGiving = 43, kSelectModel = 37, kUnlockTip = 38,
-              kWelldone = 39, kPrepareMatch = 40, kRewardShow = 44, kToy = 46, kBakeCookie = 50,
-              kCleanFruit = 51, kWashDesk = 52;
+              kStirMaterial = 10, kRolling = 11, kFryDonut = 12, kChooseIcing = 13, kDecorate = 16,
+              kActorAvatar = 33, kUnlockItem = 34, kMatchGame = 41, kChoiceDialog = 42, kMedalGiving = 43,
+              kSelectModel = 37, kUnlockTip = 38, kWelldone = 39, kPrepareMatch = 40, kRewardShow = 44,
+              kToy = 46, kBakeCookie = 50, kCleanFruit = 51, kWashDesk = 52;
 
 int number(const DayPlayer::State& state, const std::string& key, int fallback = -1) {
     const auto found = state.find(key);
@@ -55,6 +55,14 @@ std::string tapAt(mv::Vec2 point, float wait) {
 int wishedModel(const std::string& order) {
     const size_t at = order.find("wish:");
     return at == std::string::npos ? 0 : std::atoi(order.c_str() + at + 5);
+}
+
+// The colour of the wish in an order's "wish:model.colour"; 1 when there is none.
+int wishedColour(const std::string& order) {
+    const size_t at = order.find("wish:");
+    const size_t dot = at == std::string::npos ? std::string::npos : order.find('.', at);
+    const int colour = dot == std::string::npos ? 1 : std::atoi(order.c_str() + dot + 1);
+    return colour < 1 ? 1 : colour;
 }
 
 // The toy corner's cabinet: two columns, three shelves, one pair of kinds a shelf (1 and 2 are
@@ -160,6 +168,9 @@ DayPlayer::Move DayPlayer::decide(const State& state, const std::vector<Touchabl
         case kChoiceDialog:
             return {"dialog", dayplay::answerDialog(widgets)};
         case kAlert:
+            // The icing step asks whether to make a locked icing: yes, it is the wished one.
+            if (window == kChooseIcing && find(widgets, "Btn_Yes"))
+                return {"make", "tap-widget Btn_Yes\nwait 4.5\n"};
             if (find(widgets, "Btn_OK"))
                 return {"message", "tap-widget Btn_OK\nwait 1\n"};
             return {"question", "tap-widget Btn_No\nwait 1\n"};
@@ -275,7 +286,16 @@ DayPlayer::Move DayPlayer::onStep(int window, const State& state,
             return {"bake", dayplay::bakeOnce()};
         case kFryDonut:
             return done ? Move{"next", dayplay::next()} : Move{"fry", dayplay::fry()};
+        case kChooseIcing:
+            if (done)
+                return {"next", dayplay::next()};
+            if (text(state, "step") == "3")
+                return {"top", dayplay::pieceOnTop()};
+            return {"icing", dayplay::pourIcing(wishedColour(text(state, "order")))};
         default:
+            // A screen the player does not know yet: what it shows goes to the output once.
+            if (m_unknown.insert(window).second)
+                return {"unknown", "widgets\nwait 1\n"};
             return {"wait", "wait 1\n"};
     }
 }

@@ -71,6 +71,7 @@ private:
     std::set<int> m_toysTapped;
     int m_chipsToy = 0;
 
+    std::set<int> m_unknown;
     std::string m_lastKey;
     double m_lastChange = 0;
     std::set<std::string> m_shots;
