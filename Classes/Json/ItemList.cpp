@@ -16,6 +16,12 @@ ItemList* ItemList::getInstance() {
     return s_instance;
 }
 
+ItemList* ItemList::replaceInstance(ItemList* items) {
+    ItemList* previous = s_instance;
+    s_instance = items;
+    return previous;
+}
+
 ItemList::ItemList() {
     const ConfigDataCenter* config = ConfigDataCenter::instance();
     m_avatar.load(config->avatar(), "Avatar");

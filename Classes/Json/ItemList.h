@@ -35,6 +35,10 @@
 class ItemList : public mv::Ref {
 public:
     static ItemList* getInstance();
+    // Puts another catalogue where getInstance() finds it (a test's catalogue over fixture tables)
+    // and hands back the one it replaces, which the caller owns until it puts it back; null makes
+    // the next getInstance() build the game's own.
+    static ItemList* replaceInstance(ItemList* items);
 
     // Loads every table through the configuration accessors. The game uses the one instance that
     // getInstance() builds; tests build their own over fixture files.

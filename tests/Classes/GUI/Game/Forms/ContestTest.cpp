@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
+#include "Classes/GUI/support/FixtureCatalogue.h"
 #include "Classes/GUI/support/ScreenTest.h"
 #include "Common/GTools.h"
 #include "Common/Permission.h"
@@ -110,6 +112,36 @@ TEST_F(ContestTest, ThePrizeDrawGivesOnlyUnownedContestPrizesOrCoinsInTheRanksRa
     }
 }
 
+TEST_F(ContestTest, ThePrizeDrawOverIdsWithGapsDrawsOnlyTheUnownedPrizesInItsRangeAndOtherwiseEndsInCoins) {
+    // Four records, ids 1, 3, 7 and 8: the draw runs over ids 1 to 4, so of the contest prizes
+    // it can give only 3 (1 is owned, 2 and 4 name nothing, 7 is out of its range).
+    auto prize = [](int id, const char* key, int getType) {
+        return "{\"ID\": " + std::to_string(id) + R"(, "Key": ")" + key +
+               R"(", "New": "", "Type": 1, "Name": "", "Icon1": 5011,
+                 "Icon2": 5011, "GetType": )" +
+               std::to_string(getType) + R"(, "ClearCost": 0, "AniFileName": "Node_Reward_Teddy.csb"})";
+    };
+    const FixtureCatalogue prizes("config/Rewards.json", "[" + prize(1, "Fixture_Owned", 1) + "," +
+                                                             prize(3, "Fixture_InRange", 1) + "," +
+                                                             prize(7, "Fixture_OutOfRange", 1) + "," +
+                                                             prize(8, "Fixture_Free", 0) + "]");
+    Permission::getInstance()->unlockItemPermission("Fixture_Owned");
+    auto random = [](int a, int n) { return GTools::random(a, n); };
+    std::set<int> drawn;
+    for (int i = 0; i < 100; ++i)
+        drawn.insert(MedalGivingForm::drawPrize(1, random).type);
+    EXPECT_EQ(drawn, (std::set<int>{0, 3})) << "coins or the one prize in range";
+
+    Permission::getInstance()->unlockItemPermission("Fixture_InRange");
+    EXPECT_FALSE(MedalGivingForm::checkUnlockAll()) << "7 is still to be won";
+    for (int i = 0; i < 50; ++i) {
+        const MedalGivingForm::Prize coins = MedalGivingForm::drawPrize(1, random);
+        EXPECT_EQ(coins.type, 0) << "nothing left in range: the draw ends in coins";
+        EXPECT_GE(coins.count, 90);
+        EXPECT_LE(coins.count, 120);
+    }
+}
+
 TEST_F(ContestTest, TheNextButtonOpensThePrizeDialogOnceAndItCreditsThePrize) {
     ownContestPrizes(true);
     Player::getInstance()->setMatchRank(2);
@@ -185,6 +217,63 @@ TEST_F(ContestTest, TheRandomDressUsesOnlyPiecesThatWereNeverLockedAndTheClothSo
     }
     EXPECT_TRUE(sawSuit && sawCoat);
     (void)dressing;
+}
+
+TEST_F(ContestTest, AClassOfTwoPiecesLeavesFourSlotsEmptyAndARandomDressKeepsAPieceWithoutAFreeChoice) {
+    // Coats: two free pieces. Head pieces: only locked ones. Held items: none at all.
+    auto piece = [](int id, int classId, int index, const char* picture, int locked) {
+        const std::string name = picture;
+        return "{\"AvatarID\": " + std::to_string(id) + ", \"ClassID\": " + std::to_string(classId) +
+               ", \"Index\": " + std::to_string(index) + R"(, "Name": "", "UIIcon": "imgs/avatar/ui_)" +
+               name + R"(.png", "AniIcon": "imgs/avatar/ani_)" + name + R"(.png", "IsLock": )" +
+               std::to_string(locked) + R"(, "ItemKey": "Fixture_)" + name + R"(", "Price": 30})";
+    };
+    const FixtureCatalogue pieces(
+        "config/Avatar.json", "[" + piece(1, 0, 1, "suit_1", 0) + "," + piece(11, 1, 1, "coat_1", 0) + "," +
+                                  piece(12, 1, 2, "coat_2", 0) + "," + piece(21, 2, 1, "pants_1", 0) + "," +
+                                  piece(33, 3, 1, "hat_3", 1) + "," + piece(34, 3, 2, "hat_4", 1) + "]");
+    SaveManage::instance()->setIntSave(SAVE_ID_INT_AVATAR_CATID, 34);
+    SaveManage::instance()->setIntSave(SAVE_ID_INT_AVATAR_ITEMID, 0);
+    GameScene::running()->getNavForm()->showNoneMenu();
+    ActorAvatarForm* dressing = addScreen(ActorAvatarForm::createInst());
+    m_driver.runFor(0.6f);
+    mv::Node* coats = dressing->findDescendantByName("Img_Tools_Bg")->findDescendantByName("Img_Item_2");
+    ASSERT_NE(coats, nullptr);
+    m_driver.tap(centreOf(coats));
+    m_driver.runFor(1.0f);
+    ASSERT_TRUE(dressing->isBoardOpen());
+    mv::Node* board = dressing->findDescendantByName("Img_Item_Bg");
+    for (int j = 1; j <= ActorAvatarForm::kSlotCount; ++j) {
+        SCOPED_TRACE("slot " + std::to_string(j));
+        auto* slot = dynamic_cast<mv::Widget*>(board->findDescendantByName("Img_Item_" + std::to_string(j)));
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->isTouchEnabled(), j <= 2);
+        EXPECT_EQ(slot->getTag(), j <= 2 ? 10 + j : 0);
+        EXPECT_FALSE(slot->findDescendantByName("Img_Lock")->isVisible());
+    }
+    m_driver.tap(centreOf(board->findDescendantByName("Img_Item_4")));
+    m_driver.runFor(0.3f);
+    EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_AVATAR_COATID, 0), 0)
+        << "an empty slot wears nothing";
+    m_driver.tap(centreOf(board->findDescendantByName("Img_Item_2")));
+    m_driver.runFor(0.3f);
+    EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_AVATAR_COATID, 0), 12);
+    m_driver.tap(centreOf(board->findDescendantByName("Btn_Close")));
+    m_driver.runFor(1.0f);
+
+    mv::Node* random = findShown("Btn_Random");
+    ASSERT_NE(random, nullptr);
+    for (int i = 0; i < 12; ++i) {
+        m_driver.tap(centreOf(random));
+        m_driver.runFor(0.35f);
+        EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_AVATAR_CATID, 0), 34)
+            << "no free head piece";
+        EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_AVATAR_ITEMID, 0), 0)
+            << "no held item at all";
+        const int suit = SaveManage::instance()->getIntSave(SAVE_ID_INT_AVATAR_SUITID, 0);
+        const int coat = SaveManage::instance()->getIntSave(SAVE_ID_INT_AVATAR_COATID, 0);
+        EXPECT_TRUE(suit == 1 || coat == 11 || coat == 12) << suit << " " << coat;
+    }
 }
 
 }  // namespace
