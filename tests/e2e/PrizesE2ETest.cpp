@@ -12,9 +12,9 @@
 
 namespace {
 
-// The prize shelf, dressing up the assistant and the eating contest, played from the hall on day
-// 3 by the desktop program's own taps and drags; what they leave behind is looked for in the
-// saved store and, after a restart, in the hall's own pictures.
+// The prize shelf, dressing up the assistant, the eating contest and buying with coins, played
+// from the hall on day 3 by the desktop program's own taps and drags; what they leave behind is looked for in
+// the saved store and, after a restart, in the hall's own pictures.
 class PrizesE2ETest : public ::testing::Test {
 protected:
     // The card into the clock and one stroke over the floor: the hall of day 3 with its task (the
@@ -40,12 +40,13 @@ protected:
                  "SAVE_ID_INT_GAME_DAYS": {"type": "int", "value": 3}}}
 )";
     }
-    std::string at(size_t index, const std::string& key) const {
-        if (index >= m_run.states().size())
+    static std::string at(const GameRun& run, size_t index, const std::string& key) {
+        if (index >= run.states().size())
             return "(no state " + std::to_string(index) + ")";
-        const auto found = m_run.states()[index].find(key);
-        return found == m_run.states()[index].end() ? "(missing)" : found->second;
+        const auto found = run.states()[index].find(key);
+        return found == run.states()[index].end() ? "(missing)" : found->second;
     }
+    std::string at(size_t index, const std::string& key) const { return at(m_run, index, key); }
     int number(size_t index, const std::string& key) const { return std::atoi(at(index, key).c_str()); }
     // A value of the saved store as its file holds it ("" when it holds none).
     std::string saved(const std::string& key) const {
@@ -243,6 +244,38 @@ TEST_F(PrizesE2ETest,
         owned += saved(prize) == "true" ? 1 : 0;
     EXPECT_EQ(owned, prizes) << "each ceremony that paid no coins unlocked a contest prize";
     EXPECT_GT(prizes, 0) << "this run's draws give prizes";
+}
+
+TEST_F(PrizesE2ETest, ALockedModelIsBoughtWithEnoughCoinsAndWithTooFewTheFreeCoinsOpen) {
+    // Day 3's model choice: the heart cake (60 coins) at (708, 375). With enough coins the coin
+    // unlock popup buys it, the bought popup is tapped away and the next tap chooses it; with too
+    // few the coins-short message's OK opens the free coins.
+    const std::string toTheChoice =
+        std::string(kMorning) + kToTheWardrobe + kOpenTheShop +
+        "wait 11\ntap-widget Panel_Role\nwait 1.2\nstate\n"
+        "tap 708 375\nwait 0.8\nstate\ntap-widget Img_Unlock_Item\nwait 1.5\nstate\n";
+    startOnDayThree(m_run, 100);
+    ASSERT_EQ(
+        m_run.play(toTheChoice + "tap 568 320\nwait 1\nstate\ntap 708 375\nwait 3\nstate\n", {"--no-ads"}), 0)
+        << m_run.errors();
+    EXPECT_EQ(at(0, "top"), "37") << "the model choice";
+    EXPECT_EQ(at(1, "top"), "34") << "the coin unlock popup";
+    EXPECT_EQ(at(2, "top"), "36") << "bought";
+    EXPECT_EQ(at(2, "coins"), "40");
+    EXPECT_EQ(at(3, "top"), "37") << "back at the choice";
+    EXPECT_EQ(at(4, "window"), "7") << "the bought model is chosen: the ingredients";
+    EXPECT_NE(at(4, "order").find("model:3"), std::string::npos) << at(4, "order");
+    EXPECT_EQ(saved("Model_Heart"), "true");
+
+    GameRun poor;
+    startOnDayThree(poor, 30);
+    ASSERT_EQ(poor.play(toTheChoice + "tap-widget Btn_OK\nwait 1.5\nstate\n", {"--no-ads"}), 0)
+        << poor.errors();
+    EXPECT_EQ(at(poor, 1, "top"), "34");
+    EXPECT_EQ(at(poor, 2, "top"), "2") << "too few coins: the coins-short message";
+    EXPECT_EQ(at(poor, 2, "coins"), "30") << "nothing is taken";
+    EXPECT_EQ(at(poor, 3, "top"), "35") << "its OK opens the free coins";
+    EXPECT_EQ(at(poor, 3, "coins"), "30");
 }
 
 }  // namespace
