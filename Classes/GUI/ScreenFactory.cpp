@@ -11,12 +11,17 @@
 #include "GUI/Game/Forms/FryDonutForm.h"
 #include "GUI/Game/Forms/GetMaterialForm.h"
 #include "GUI/Game/Forms/HallForm.h"
+#include "GUI/Game/Forms/MakeGarlandForm.h"
+#include "GUI/Game/Forms/MakePackBoxForm.h"
 #include "GUI/Game/Forms/MakingStepStandInForm.h"
 #include "GUI/Game/Forms/MatchGameForm.h"
 #include "GUI/Game/Forms/MedalGivingForm.h"
 #include "GUI/Game/Forms/PrepareMatchForm.h"
 #include "GUI/Game/Forms/RewardShowForm.h"
 #include "GUI/Game/Forms/RollingForm.h"
+#include "GUI/Game/Forms/SelectGarlandForm.h"
+#include "GUI/Game/Forms/SelectPackBoxForm.h"
+#include "GUI/Game/Forms/SelectRibbonForm.h"
 #include "GUI/Game/Forms/StirMaterialForm.h"
 #include "GUI/Game/Forms/ToyForm.h"
 #include "GUI/Game/Forms/WashDeskForm.h"
@@ -59,15 +64,15 @@ Form* ScreenFactory::createScreen(int windowId) {
         case WINDOW_DECORATE:
             return DecorateForm::createInst();
         case WINDOW_SELECT_PACK_BOX:
-            return notBuiltYet("SelectPackBoxForm");
+            return SelectPackBoxForm::createInst();
         case WINDOW_MAKE_PACK_BOX:
-            return notBuiltYet("MakePackBoxForm");
+            return MakePackBoxForm::createInst();
         case WINDOW_SELECT_RIBBON:
-            return notBuiltYet("SelectRibbonForm");
+            return SelectRibbonForm::createInst();
         case WINDOW_SELECT_GARLAND:
-            return notBuiltYet("SelectGarlandForm");
+            return SelectGarlandForm::createInst();
         case WINDOW_MAKE_GARLAND:
-            return notBuiltYet("MakeGarlandForm");
+            return MakeGarlandForm::createInst();
         case WINDOW_CHECKOUT:
             return CheckoutForm::createInst();
         case WINDOW_ENJOY_CAKE:
