@@ -11,10 +11,13 @@
 #include "Json/ItemList.h"
 #include "Json/PathList.h"
 #include "Json/RoleList.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/Random.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/notification/NotificationCenter.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -400,6 +403,42 @@ TEST_F(RoleArmatureTest, AtTheCounterTheBubbleShowsTheBag) {
     EXPECT_TRUE(item->getChildren().empty());
     EXPECT_TRUE(paying->getDialog()->isVisible());
     EXPECT_NE(paying->getActionByTag(RoleArmature::kLoopTag), nullptr);
+}
+
+// The first child of that kind, or null.
+template <typename T>
+T* childOf(const mv::Node* node) {
+    for (mv::Node* child : node->getChildren())
+        if (auto* found = dynamic_cast<T*>(child))
+            return found;
+    return nullptr;
+}
+
+// The grade's stars: Ani 11, 12 or 13 for grades 1 to 3 and 11 for anything else, at the role's
+// star point in place of the bubble; after a second the done sparkle takes their place.
+TEST_F(RoleArmatureTest, TheRateStarsShowTheGradeAtTheStarPointThenGiveWayToTheSparkle) {
+    const std::pair<int, const char*> grades[] = {
+        {1, "RateStar1"}, {2, "RateStar2"}, {3, "RateStar3"}, {0, "RateStar1"}, {7, "RateStar1"}};
+    for (const auto& [grade, armatureName] : grades) {
+        SCOPED_TRACE(grade);
+        RoleArmature* graded = customerOnStage(1);
+        graded->showDialog(0);
+        graded->setStarGrade(grade);
+        graded->playRateStarAnimation();
+        EXPECT_FALSE(graded->getDialog()->isVisible());
+        mv::Armature* stars = childOf<mv::Armature>(graded);
+        ASSERT_NE(stars, nullptr);
+        EXPECT_EQ(stars->getArmatureName(), armatureName);
+        EXPECT_EQ(stars->getAnimation()->getCurrentMovementID(), "show");
+        EXPECT_EQ(stars->getPosition(), RoleList::getInstance()->getRoleByID(1)->getRateStarPos());
+        m_driver.runFor(0.9f);
+        EXPECT_NE(childOf<mv::Armature>(graded), nullptr) << "the stars stay a second";
+        EXPECT_EQ(childOf<mv::ParticleSystem>(graded), nullptr);
+        m_driver.runFor(0.2f);
+        EXPECT_EQ(childOf<mv::Armature>(graded), nullptr) << "then leave";
+        EXPECT_NE(childOf<mv::ParticleSystem>(graded), nullptr) << "for the done sparkle";
+        graded->removeFromParent();
+    }
 }
 
 TEST(RoleArmatureCreate, NoRoleOrBrokenFilesMakeNoCharacter) {
