@@ -11,7 +11,7 @@
 namespace {
 
 // The popups around the shop, played from a fresh launch through the scripts: the photo from the
-// hall, the free coins, and the video gift.
+// hall, the free coins, and the video gift, watched and closed early.
 class ExtrasE2ETest : public ::testing::Test {
 protected:
     static std::string value(const GameRun::State& state, const std::string& key) {
@@ -128,6 +128,21 @@ TEST_F(ExtrasE2ETest, TheVideoGiftPaysOneBoxOnceAfterTheWatchedVideo) {
     EXPECT_LE(paid, 70);
     EXPECT_EQ(coinsAt(2), paid) << "one box pays, once";
     EXPECT_EQ(at(2, "top"), "5");
+}
+
+TEST_F(ExtrasE2ETest, AVideoGiftWhoseVideoIsClosedEarlyPaysNothingAndTheOfferStaysForAnotherTry) {
+    // The desktop host's video closed by its "Close (no reward)" button, then a second video
+    // watched to the end.
+    const std::string script = std::string(kToTheHall) +
+                               "tap-widget Img_VideoAd\nwait 6.0\nwait 2.5\n"
+                               "tap-widget Img_VideoReward\nwait 1.2\n"
+                               "tap-widget Btn_Video\nwait 1\ntap 568 182\nwait 6.5\nstate\n"
+                               "tap-widget Btn_Video\nwait 6.5\nstate\n";
+    ASSERT_EQ(m_run.play(script), 0) << m_run.errors();
+    EXPECT_EQ(at(0, "top"), "49") << "no boxes: the offer is still open";
+    EXPECT_EQ(coinsAt(0), 0);
+    EXPECT_EQ(at(1, "top"), "48") << "the watched video opens the boxes";
+    EXPECT_EQ(coinsAt(1), 0) << "the boxes pay only when one is tapped";
 }
 
 }  // namespace
