@@ -15,6 +15,7 @@ namespace mv {
 class ActionInterval;
 class Event;
 class EventListenerKeyboard;
+class Scene;
 }  // namespace mv
 
 // How fast delayShowNode pops a node in: each of its three steps lasts 0.05, 0.1 or 0.15 s.
@@ -168,6 +169,12 @@ public:
     mv::Node* loadLayout(const std::string& file);
     // The same for a layout the form does well without (an effect): a failure only logs.
     mv::Node* loadOptionalLayout(const std::string& file) const;
+    // A popup's layout, loaded as loadLayout does and added to the form: its backdrop
+    // "Panel_Game" spans the window and its board "Img_Center" sits at the window's centre.
+    mv::Node* loadPopupLayout(const std::string& file);
+    // A new engine scene holding the form, for a screen that can also run as a scene of its own;
+    // the scene is empty when the form could not be built (null).
+    static mv::Scene* sceneWith(Form* form);
     bool cannotBuildItself() const { return m_buildFailed; }
     // The node of that name and type at or below `root` (depth-first), or null with a log line
     // naming this form and the missing widget.

@@ -9,6 +9,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextAtlas.h"
@@ -61,6 +63,16 @@ MiniBaseLayer::MiniBaseLayer(int gameIndex) : m_gameIndex(gameIndex) {
 
 MiniBaseLayer::~MiniBaseLayer() {
     m_liveObjects.clear();
+    // A game's sounds end with it.
+    if (MiniGTools* tools = MiniGTools::getInstance())
+        tools->stopAllSound();
+}
+
+mv::Scene* MiniBaseLayer::sceneWith(MiniBaseLayer* game) {
+    mv::Scene* scene = mv::Scene::create();
+    if (scene && game)
+        scene->addChild(game);
+    return scene;
 }
 
 void MiniBaseLayer::onEnter() {
@@ -319,6 +331,29 @@ void MiniBaseLayer::showGameOverPanel() {
                                      tools().showNativeAd(node);
                                  tools().showPop2();
                              })));
+}
+
+mv::TextAtlas* MiniBaseLayer::layoutTopBar(mv::Widget* root, std::optional<float> pauseInset) {
+    const mv::Size window = mini::windowSize();
+    if (auto* top = mini::seek<mv::Widget>(root, "Panel_Top"))
+        top->setPositionY(window.height - top->getContentSize().height);
+    if (auto* bar = mini::seek<mv::Widget>(root, "Img_Bar_Bg"); bar && bar->getContentSize().width > 0)
+        bar->setScaleX(window.width / bar->getContentSize().width);
+    if (auto* pause = mini::seek<mv::Widget>(root, "Button_Pause")) {
+        pause->setPositionX(window.width - pauseInset.value_or(pause->getContentSize().width / 2 + 10));
+        bindPauseButton(pause);
+    }
+    if (auto* target = mini::seek<mv::TextAtlas>(root, "Label_Target"))
+        target->setString(std::to_string(getTargetScore()));
+    return mini::seek<mv::TextAtlas>(root, "Label_Coin");
+}
+
+void MiniBaseLayer::listenForTouches() {
+    mv::EventListenerTouchOneByOne* listener = mv::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [this](mv::Touch* touch, mv::Event* event) {
+        return onTouchBegan(touch, event);
+    };
+    mv::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
 }
 
 void MiniBaseLayer::bindPauseButton(mv::Widget* button) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "Common/StateReport.h"
 #include "MiniGames/MiniGameSounds.h"
@@ -10,7 +11,11 @@
 #include "engine/scene/Layer.h"
 
 namespace mv {
+class Event;
+class Scene;
 class Sprite;
+class TextAtlas;
+class Touch;
 class Widget;
 }  // namespace mv
 
@@ -68,9 +73,21 @@ protected:
     void removeLiveObject(mv::Node* node);
     void clearLiveObjects();
 
+    // A new scene holding the game (a scene without it when the game could not be built).
+    static mv::Scene* sceneWith(MiniBaseLayer* game);
+
+    // The top bar every game's layout has below `root`: "Panel_Top" at the top edge, "Img_Bar_Bg"
+    // across the window, the pause button bound with its centre `pauseInset` units left of the
+    // right edge (by default half its width and 10 more) and the target on "Label_Target".
+    // Answers the score label "Label_Coin" (null when missing).
+    mv::TextAtlas* layoutTopBar(mv::Widget* root, std::optional<float> pauseInset = std::nullopt);
     // Builds the pause button of the game's top bar: its touch opens the pause panel and its world
     // position is kept for the panel's close button.
     void bindPauseButton(mv::Widget* button);
+    // From now on the layer's touches reach onTouchBegan, first in the scene graph's order.
+    void listenForTouches();
+    // A touch's start on a listening game: true claims the touch.
+    virtual bool onTouchBegan(mv::Touch*, mv::Event*) { return false; }
     // The start countdown, run on the layer: four times [show step, 0.6 s, advance]. `onShown`
     // runs as each picture shows (step 0 to 3), `onAdvanced` after each advance (step 1 to 4).
     void runCountdown(EFFECT_MUSIC music, std::function<void(int step)> onShown,

@@ -11,8 +11,6 @@
 #include "engine/base/Factory.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -55,10 +53,7 @@ MiniFindCatScene* MiniFindCatScene::create() {
 }
 
 mv::Scene* MiniFindCatScene::createScene() {
-    mv::Scene* scene = mv::Scene::create();
-    if (MiniFindCatScene* layer = create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith(create());
 }
 
 MiniFindCatScene::MiniFindCatScene() : MiniBaseLayer(MINI_GAME_FIND_CAT) {
@@ -67,8 +62,6 @@ MiniFindCatScene::MiniFindCatScene() : MiniBaseLayer(MINI_GAME_FIND_CAT) {
 
 MiniFindCatScene::~MiniFindCatScene() {
     unloadResource();
-    if (MiniGTools* tools = MiniGTools::getInstance())
-        tools->stopAllSound();
 }
 
 void MiniFindCatScene::preLoadResource() {
@@ -93,20 +86,9 @@ void MiniFindCatScene::createUI() {
     mv::Widget* layout = mini::loadLayout(this, "Minigames/Mini_Game_FindCat.json");
     m_rootLayout = layout ? mini::seek<mv::Widget>(layout, "Panel_Game") : nullptr;
     if (m_rootLayout) {
-        if (auto* top = mini::seek<mv::Widget>(m_rootLayout, "Panel_Top"))
-            top->setPositionY(window.height - top->getContentSize().height);
-        if (auto* bar = mini::seek<mv::Widget>(m_rootLayout, "Img_Bar_Bg");
-            bar && bar->getContentSize().width > 0)
-            bar->setScaleX(window.width / bar->getContentSize().width);
-        if (auto* pause = mini::seek<mv::Widget>(m_rootLayout, "Button_Pause")) {
-            pause->setPositionX(window.width - pause->getContentSize().width / 2 - 10);
-            bindPauseButton(pause);
-        }
+        m_scoreLabel = layoutTopBar(m_rootLayout);
         mini::fitToWindow(mini::seek<mv::Widget>(m_rootLayout, "Image_Bg"));
         m_levelLabel = mini::seek<mv::TextAtlas>(m_rootLayout, "Label_Round");
-        m_scoreLabel = mini::seek<mv::TextAtlas>(m_rootLayout, "Label_Coin");
-        if (auto* target = mini::seek<mv::TextAtlas>(m_rootLayout, "Label_Target"))
-            target->setString(std::to_string(getTargetScore()));
     }
     m_boxLayer = mv::LayerColor::create({0, 0, 0, 0});
     // Centred, so that the wave's scale draws the boxes together around the middle.
@@ -119,11 +101,7 @@ void MiniFindCatScene::createUI() {
     else
         addChild(m_boxLayer, kBoxLayerZ);
 
-    mv::EventListenerTouchOneByOne* listener = mv::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](mv::Touch* touch, mv::Event* event) {
-        return onTouchBegan(touch, event);
-    };
-    mv::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+    listenForTouches();
     startGame();
 }
 

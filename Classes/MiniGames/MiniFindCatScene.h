@@ -53,7 +53,7 @@ public:
     int getSwapsDone() const { return _cSwapeCount; }
 
 protected:
-    bool onTouchBegan(mv::Touch* touch, mv::Event* event);
+    bool onTouchBegan(mv::Touch* touch, mv::Event* event) override;
 
 private:
     MiniFindCatScene();

@@ -10,8 +10,6 @@
 #include "engine/base/Factory.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/particles/ParticleBatchNode.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Animate.h"
@@ -74,10 +72,7 @@ MiniFishingScene* MiniFishingScene::create() {
 }
 
 mv::Scene* MiniFishingScene::createScene() {
-    mv::Scene* scene = mv::Scene::create();
-    if (MiniFishingScene* layer = create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith(create());
 }
 
 MiniFishingScene::MiniFishingScene() : MiniBaseLayer(MINI_GAME_FISHING) {
@@ -86,8 +81,6 @@ MiniFishingScene::MiniFishingScene() : MiniBaseLayer(MINI_GAME_FISHING) {
 
 MiniFishingScene::~MiniFishingScene() {
     unloadResource();
-    if (MiniGTools* tools = MiniGTools::getInstance())
-        tools->stopAllSound();
 }
 
 void MiniFishingScene::preLoadResource() {
@@ -110,14 +103,7 @@ void MiniFishingScene::createUI() {
     m_rootLayout = mini::loadLayout(this, "Minigames/Mini_Game_Fishing.json");
     mv::Widget* root = m_rootLayout;
     if (root) {
-        if (auto* top = mini::seek<mv::Widget>(root, "Panel_Top"))
-            top->setPositionY(window.height - top->getContentSize().height);
-        if (auto* bar = mini::seek<mv::Widget>(root, "Img_Bar_Bg"); bar && bar->getContentSize().width > 0)
-            bar->setScaleX(window.width / bar->getContentSize().width);
-        if (auto* pause = mini::seek<mv::Widget>(root, "Button_Pause")) {
-            pause->setPositionX(window.width - 33);
-            bindPauseButton(pause);
-        }
+        m_scoreLabel = layoutTopBar(root, 33);
         float seaHeight = 0;
         if (auto* sea = mini::seek<mv::Widget>(root, "Image_Sea"); sea && sea->getContentSize().width > 0) {
             sea->setScaleX(window.width / sea->getContentSize().width);
@@ -137,20 +123,12 @@ void MiniFishingScene::createUI() {
                 m_landingPoint = MiniGTools::toWorldPoint(dot);
         }
         m_timeLabel = mini::seek<mv::TextAtlas>(root, "Label_Time");
-        m_scoreLabel = mini::seek<mv::TextAtlas>(root, "Label_Coin");
-        if (auto* target = mini::seek<mv::TextAtlas>(root, "Label_Target"))
-            target->setString(std::to_string(getTargetScore()));
     }
     mv::Node* parent = root ? static_cast<mv::Node*>(root) : this;
 
-    mv::EventListenerTouchOneByOne* listener = mv::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](mv::Touch* touch, mv::Event* event) {
-        return onTouchBegan(touch, event);
-    };
-    mv::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+    listenForTouches();
 
-    if (mv::ParticleSystem* model = mv::ParticleSystem::create(kBubbles)) {
-        mv::ParticleBatchNode* batch = mv::ParticleBatchNode::createWithTexture(model->getTexture(), 500);
+    if (mv::ParticleBatchNode* batch = mini::particleBatchFor(kBubbles)) {
         parent->addChild(batch, kOverlayZ);
         if (mv::ParticleSystem* bubbles = mv::ParticleSystem::create(kBubbles)) {
             bubbles->setPosition(0.5f * window.width, 0);

@@ -74,7 +74,7 @@ public:
 
 protected:
     int secondsLeft() const override { return m_time; }
-    bool onTouchBegan(mv::Touch* touch, mv::Event* event);
+    bool onTouchBegan(mv::Touch* touch, mv::Event* event) override;
 
 private:
     MiniFishingScene();

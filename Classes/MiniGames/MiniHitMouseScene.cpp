@@ -10,8 +10,6 @@
 #include "engine/base/Factory.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
 #include "engine/particles/ParticleBatchNode.h"
 #include "engine/particles/ParticleSystem.h"
@@ -41,11 +39,6 @@ constexpr float kRunBeyond = 150;
 constexpr EFFECT_MUSIC kMissSounds[MiniHitMouseScene::kLanes] = {EFFECT_HIT1, EFFECT_HIT2, EFFECT_HIT3,
                                                                  EFFECT_HIT4};
 
-mv::ParticleBatchNode* batchFor(const char* file) {
-    mv::ParticleSystem* model = mv::ParticleSystem::create(file);
-    return model ? mv::ParticleBatchNode::createWithTexture(model->getTexture(), 500) : nullptr;
-}
-
 }  // namespace
 
 MiniHitMouseScene* MiniHitMouseScene::create() {
@@ -53,10 +46,7 @@ MiniHitMouseScene* MiniHitMouseScene::create() {
 }
 
 mv::Scene* MiniHitMouseScene::createScene() {
-    mv::Scene* scene = mv::Scene::create();
-    if (MiniHitMouseScene* layer = create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith(create());
 }
 
 MiniHitMouseScene::MiniHitMouseScene() : MiniBaseLayer(MINI_GAME_HIT_MOUSE) {
@@ -66,8 +56,6 @@ MiniHitMouseScene::MiniHitMouseScene() : MiniBaseLayer(MINI_GAME_HIT_MOUSE) {
 MiniHitMouseScene::~MiniHitMouseScene() {
     m_lanesTaken.clear();
     unloadResource();
-    if (MiniGTools* tools = MiniGTools::getInstance())
-        tools->stopAllSound();
 }
 
 void MiniHitMouseScene::preLoadResource() {
@@ -89,14 +77,7 @@ void MiniHitMouseScene::createUI() {
     mv::Widget* root = m_rootLayout;
     float boardHeight = 0;
     if (root) {
-        if (auto* top = mini::seek<mv::Widget>(root, "Panel_Top"))
-            top->setPositionY(window.height - top->getContentSize().height);
-        if (auto* bar = mini::seek<mv::Widget>(root, "Img_Bar_Bg"); bar && bar->getContentSize().width > 0)
-            bar->setScaleX(window.width / bar->getContentSize().width);
-        if (auto* pause = mini::seek<mv::Widget>(root, "Button_Pause")) {
-            pause->setPositionX(window.width - pause->getContentSize().width / 2 - 10);
-            bindPauseButton(pause);
-        }
+        m_scoreLabel = layoutTopBar(root);
         auto fillHeight = [&window](mv::Widget* widget) {
             if (widget && widget->getContentSize().height > 0)
                 widget->setScaleY(window.height / widget->getContentSize().height);
@@ -117,9 +98,6 @@ void MiniHitMouseScene::createUI() {
             boardHeight = board->getContentSize().height;
         }
         m_timeLabel = mini::seek<mv::TextAtlas>(root, "Label_Time");
-        m_scoreLabel = mini::seek<mv::TextAtlas>(root, "Label_Coin");
-        if (auto* target = mini::seek<mv::TextAtlas>(root, "Label_Target"))
-            target->setString(std::to_string(getTargetScore()));
     }
     m_hitter = mv::Armature::create(kArmature);
     if (m_hitter) {
@@ -136,18 +114,14 @@ void MiniHitMouseScene::createUI() {
         m_laneCentres[k] = m_laneEdges[k] + m_laneHeight / 2;
         m_strikeZones[k] = {kStrikeZoneX, m_laneEdges[k], kStrikeZoneWidth, m_laneHeight};
     }
-    m_blastBatch = batchFor(kBlast);
+    m_blastBatch = mini::particleBatchFor(kBlast);
     if (m_blastBatch)
         addChild(m_blastBatch, kBatchZ);
-    m_starBatch = batchFor(kStarBurst);
+    m_starBatch = mini::particleBatchFor(kStarBurst);
     if (m_starBatch)
         addChild(m_starBatch, kBatchZ);
 
-    mv::EventListenerTouchOneByOne* listener = mv::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](mv::Touch* touch, mv::Event* event) {
-        return onTouchBegan(touch, event);
-    };
-    mv::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+    listenForTouches();
     startGame();
 }
 

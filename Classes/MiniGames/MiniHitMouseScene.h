@@ -49,7 +49,7 @@ public:
 
 protected:
     int secondsLeft() const override { return m_time; }
-    bool onTouchBegan(mv::Touch* touch, mv::Event* event);
+    bool onTouchBegan(mv::Touch* touch, mv::Event* event) override;
 
 private:
     MiniHitMouseScene();

@@ -4,6 +4,8 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/layout/LayoutReader.h"
+#include "engine/particles/ParticleBatchNode.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Widget.h"
 
 namespace mini {
@@ -29,6 +31,11 @@ void fitToWindow(mv::Node* node) {
     const mv::Size window = windowSize();
     if (size.width > 0 && size.height > 0)
         node->setScale(window.width / size.width, window.height / size.height);
+}
+
+mv::ParticleBatchNode* particleBatchFor(const char* file) {
+    mv::ParticleSystem* model = mv::ParticleSystem::create(file);
+    return model ? mv::ParticleBatchNode::createWithTexture(model->getTexture(), 500) : nullptr;
 }
 
 void onTouchEnded(mv::Widget* widget, std::function<void(mv::Widget*)> action) {

@@ -10,6 +10,7 @@
 
 namespace mv {
 class Node;
+class ParticleBatchNode;
 class Widget;
 }  // namespace mv
 
@@ -30,6 +31,9 @@ T* seek(mv::Node* root, std::string_view name) {
 
 // Scales the node to cover the window.
 void fitToWindow(mv::Node* node);
+
+// A batch for up to 500 particles of the file's picture, or null when the file cannot be read.
+mv::ParticleBatchNode* particleBatchFor(const char* file);
 
 // Runs `action` when a touch on the widget ends over it; a cancelled touch does nothing.
 void onTouchEnded(mv::Widget* widget, std::function<void(mv::Widget*)> action);

@@ -4,26 +4,18 @@
 #include <string>
 
 #include "GameRun.h"
+#include "HallScripts.h"
 
 namespace {
 
-// The game day in the hall, played by the desktop program's own taps, drags and strokes. Timings:
-// the card's stamping takes 5.5 s and its board 0.3 s to close, the cleaning tool slides in for
-// 1 s, the day's task follows the clean floor after 1 s, a board's button pops in after 1 s,
-// customers come every 3 s and walk in for about 10 s.
+// The game day in the hall, played by the desktop program's own taps, drags and strokes.
+// Customers come every 3 s and walk in for about 10 s (the morning's timings: HallScripts.h).
 class HallE2ETest : public ::testing::Test {
 protected:
-    // The card dragged into the clock, then one stroke of the tool over every piece of rubbish and
-    // every puddle (the morning draws which of the two there is).
-    static constexpr const char* kMorning =
-        "wait 3.2\ntap-widget Panel_2\nwait 1.5\n"
-        "drag-widget Img_CheckIn_Page 568 250 0.5\nwait 7.2\n"
-        "stroke 1.5 900 360 860 138 880 118 760 198 690 258 600 138 470 188 420 228 270 278 250 308\n"
-        "wait 1.5\n";
-    // On day 3 the task is the counter: the dressing-up screen, its next button back to the hall,
-    // the open board.
-    static constexpr const char* kOpenOnDayThree =
-        "tap-widget Panel_Bar\nwait 4.5\ntap-widget Btn_Next\nwait 2.5\ntap-widget Btn_Close\n";
+    static constexpr const char* kMorning = hall_script::kMorning;
+    // On day 3 the task is the counter: the dressing-up screen, back to the hall, the open board.
+    static inline const std::string kOpenOnDayThree =
+        std::string(hall_script::kToTheWardrobe) + hall_script::kBackToTheOpenShop;
     // The top-most customer tapped and its order refused in the model choice; it is out of the
     // door before the next one is tapped.
     static constexpr const char* kRefuseOne =

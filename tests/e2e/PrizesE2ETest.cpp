@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GameRun.h"
+#include "HallScripts.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Image.h"
 
@@ -17,18 +18,9 @@ namespace {
 // the saved store and, after a restart, in the hall's own pictures.
 class PrizesE2ETest : public ::testing::Test {
 protected:
-    // The card into the clock and one stroke over the floor: the hall of day 3 with its task (the
-    // counter) marked.
-    static constexpr const char* kMorning =
-        "wait 3.2\ntap-widget Panel_2\nwait 1.5\n"
-        "drag-widget Img_CheckIn_Page 568 250 0.5\nwait 7.2\n"
-        "stroke 1.5 900 360 860 138 880 118 760 198 690 258 600 138 470 188 420 228 270 278 250 308\n"
-        "wait 1.5\n";
-    // The counter's task opens the dressing-up screen.
-    static constexpr const char* kToTheWardrobe = "tap-widget Panel_Bar\nwait 4.5\n";
-    // Its next button back to the hall, and the open board closed: the shop is open.
-    static constexpr const char* kOpenTheShop =
-        "tap-widget Btn_Next\nwait 2.5\ntap-widget Btn_Close\nwait 1\n";
+    static constexpr const char* kMorning = hall_script::kMorning;
+    static constexpr const char* kToTheWardrobe = hall_script::kToTheWardrobe;
+    static inline const std::string kOpenTheShop = std::string(hall_script::kBackToTheOpenShop) + "wait 1\n";
 
     static void startOnDayThree(const GameRun& run, int coins = 0) {
         std::ofstream(run.folder() / "UserDefault.json")

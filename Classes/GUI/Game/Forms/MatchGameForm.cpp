@@ -15,7 +15,6 @@
 #include "SoundManager/SoundManage.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Factory.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
@@ -62,11 +61,7 @@ MatchGameForm* MatchGameForm::createInst() {
 }
 
 mv::Scene* MatchGameForm::scene() {
-    mv::Scene* scene = mv::Scene::create();
-    if (scene)
-        if (MatchGameForm* form = createInst())
-            scene->addChild(form);
-    return scene;
+    return sceneWith(createInst());
 }
 
 int MatchGameForm::rankForTaps(int taps) {

@@ -16,7 +16,6 @@
 #include "SoundManager/SoundManage.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Factory.h"
-#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -63,11 +62,7 @@ MedalGivingForm* MedalGivingForm::createInst() {
 }
 
 mv::Scene* MedalGivingForm::scene() {
-    mv::Scene* scene = mv::Scene::create();
-    if (scene)
-        if (MedalGivingForm* form = createInst())
-            scene->addChild(form);
-    return scene;
+    return sceneWith(createInst());
 }
 
 bool MedalGivingForm::init() {

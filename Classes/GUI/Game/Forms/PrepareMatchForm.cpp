@@ -15,7 +15,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Factory.h"
 #include "engine/notification/NotificationCenter.h"
-#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -41,11 +40,7 @@ PrepareMatchForm* PrepareMatchForm::createInst() {
 }
 
 mv::Scene* PrepareMatchForm::scene() {
-    mv::Scene* scene = mv::Scene::create();
-    if (scene)
-        if (PrepareMatchForm* form = createInst())
-            scene->addChild(form);
-    return scene;
+    return sceneWith(createInst());
 }
 
 bool PrepareMatchForm::init() {

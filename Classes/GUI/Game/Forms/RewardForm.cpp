@@ -29,10 +29,6 @@ bool isPress(mv::TouchEventType type) {
     return type == mv::TouchEventType::Began;
 }
 
-bool isRelease(mv::TouchEventType type) {
-    return type == mv::TouchEventType::Ended || type == mv::TouchEventType::Canceled;
-}
-
 }  // namespace
 
 RewardForm::RewardForm() : Form(WINDOW_REWARD) {
@@ -59,15 +55,9 @@ bool RewardForm::init() {
 
 void RewardForm::createUI() {
     playSound(RES_SOUND_POPUP_OPEN);
-    m_root = loadLayout("ui/UI_Reward.csb");
+    m_root = loadPopupLayout("ui/UI_Reward.csb");
     if (!m_root)
         return;
-    addChild(m_root);
-    const mv::Size window = getWindowSize();
-    if (mv::Node* backdrop = seekWidget(m_root, "Panel_Game"))
-        backdrop->setContentSize(window);
-    if (mv::Node* center = seekWidget(m_root, "Img_Center"))
-        center->setPosition({window.width / 2, window.height / 2});
     auto bindEarning = [this](const char* name, int coins,
                               void (RewardForm::*handler)(mv::Ref*, mv::TouchEventType)) {
         mv::Widget* button = seekWidget(m_root, name);
@@ -117,16 +107,23 @@ void RewardForm::onTouchClose(mv::Ref* sender, mv::TouchEventType type) {
     runCloseCallback();
 }
 
-void RewardForm::onTouchMinigameCallback(mv::Ref* sender, mv::TouchEventType type) {
+bool RewardForm::isEarningButtonReleased(mv::Ref* sender, mv::TouchEventType type) {
     auto* button = dynamic_cast<mv::Node*>(sender);
-    if (isPress(type)) {
+    if (type == mv::TouchEventType::Began) {
         ButtonAction(button);
         playSound(RES_SOUND_BUTTON);
-        return;
+        return false;
     }
-    if (!isRelease(type))
-        return;
+    // A cancelled touch counts as a release here, unlike the close button.
+    if (type != mv::TouchEventType::Ended && type != mv::TouchEventType::Canceled)
+        return false;
     delayEnableWidget(button, 0.5f);
+    return true;
+}
+
+void RewardForm::onTouchMinigameCallback(mv::Ref* sender, mv::TouchEventType type) {
+    if (!isEarningButtonReleased(sender, type))
+        return;
     delayExecute(this, 0.2f, [this] {
         const bool playing = m_gamePlaying;
         mv::RefPtr<RewardForm> self(this);
@@ -138,15 +135,8 @@ void RewardForm::onTouchMinigameCallback(mv::Ref* sender, mv::TouchEventType typ
 }
 
 void RewardForm::onTouchVideoCallback(mv::Ref* sender, mv::TouchEventType type) {
-    auto* button = dynamic_cast<mv::Node*>(sender);
-    if (isPress(type)) {
-        ButtonAction(button);
-        playSound(RES_SOUND_BUTTON);
+    if (!isEarningButtonReleased(sender, type))
         return;
-    }
-    if (!isRelease(type))
-        return;
-    delayEnableWidget(button, 0.5f);
     delayExecute(this, 0.2f, [this] {
         if (QelSDK::instance()->canPlayVideo()) {
             mv::logInfo("video is available");

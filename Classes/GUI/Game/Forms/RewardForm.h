@@ -40,6 +40,9 @@ protected:
 private:
     void createUI();
     void onTouchClose(mv::Ref* sender, mv::TouchEventType type);
+    // The two earning buttons: squash and tap sound on a touch; on its release (ended or
+    // cancelled) the button rests 0.5 s and the answer is true.
+    bool isEarningButtonReleased(mv::Ref* sender, mv::TouchEventType type);
     void runCloseCallback();
     void closeWithAnimation();
 

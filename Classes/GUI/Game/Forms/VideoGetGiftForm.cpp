@@ -41,17 +41,13 @@ bool VideoGetGiftForm::init() {
 }
 
 void VideoGetGiftForm::createUI() {
-    m_root = loadLayout("ui/UI_Reward_Video_GetGift.csb");
+    m_root = loadPopupLayout("ui/UI_Reward_Video_GetGift.csb");
     if (!m_root)
         return;
-    addChild(m_root);
-    const mv::Size window = getWindowSize();
-    if (mv::Node* backdrop = seekWidget(m_root, "Panel_Game"))
-        backdrop->setContentSize(window);
+    // The board is only the boxes' frame: it shows none of its own picture.
     if (mv::Node* center = seekWidget(m_root, "Img_Center")) {
         center->setCascadeOpacityEnabled(false);
         center->setOpacity(0);
-        center->setPosition({window.width / 2, window.height / 2});
     }
     for (int i = 0; i < kBoxCount; ++i) {
         char name[16];

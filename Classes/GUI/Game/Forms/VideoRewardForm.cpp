@@ -41,16 +41,10 @@ bool VideoRewardForm::init() {
 }
 
 void VideoRewardForm::createUI() {
-    m_root = loadLayout("ui/UI_Reward_Video.csb");
+    m_root = loadPopupLayout("ui/UI_Reward_Video.csb");
     if (!m_root)
         return;
-    addChild(m_root);
-    const mv::Size window = getWindowSize();
-    if (mv::Node* backdrop = seekWidget(m_root, "Panel_Game"))
-        backdrop->setContentSize(window);
     hideSubWidgetByName(m_root, kGiftPanel);
-    if (mv::Node* center = seekWidget(m_root, "Img_Center"))
-        center->setPosition({window.width / 2, window.height / 2});
     if (mv::Widget* video = seekWidget(m_root, "Btn_Video")) {
         video->addTouchEventListener(
             [this](mv::Ref* sender, mv::TouchEventType type) { onTouchButton(sender, type); });
