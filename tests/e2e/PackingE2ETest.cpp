@@ -105,4 +105,18 @@ TEST_F(PackingE2ETest, TheFifthPackingAsksForARating) {
     EXPECT_EQ(where(5), "21 21 3") << "rated: the prompt closes";
 }
 
+// Seeded random taps and drags from the box choice on (the monkey of the robustness runs, which
+// from a fresh launch seldom gets this far): wherever they lead, through packing, back along the
+// chain or to the till, the game neither crashes nor leaves the child with nothing to touch.
+TEST_F(PackingE2ETest, RandomInputFromTheBoxChoiceOnNeverCrashesOrStalls) {
+    const std::string script = order_scripts::toTheIcingChoice() + pastIcingAndDecorating() + "state\n";
+    ASSERT_EQ(m_run.play(script, {"--no-ads", "--monkey", "800"}), 0) << m_run.errors();
+    ASSERT_FALSE(m_run.states().empty());
+    EXPECT_EQ(at(0, "window"), "17");
+    bool allGiven = false;
+    for (const std::string& line : m_run.lines())
+        allGiven = allGiven || line == "monkey: 800 inputs given";
+    EXPECT_TRUE(allGiven) << m_run.errors();
+}
+
 }  // namespace
