@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/layout/LayoutData.h"
 
@@ -32,6 +33,11 @@ public:
     [[nodiscard]] static Timeline* createTimeline(std::string_view name);
     // The file as read, or null.
     [[nodiscard]] static std::shared_ptr<const LayoutData> loadData(std::string_view name);
+
+    // The picture files a tree of the layout draws: its file pictures (not sprite frames), the
+    // atlas pages of its skeletons and the pictures of the layouts it nests, each once, in tree
+    // order; empty for a missing or broken file. What a loading screen decodes ahead of the screen.
+    [[nodiscard]] static std::vector<std::string> listPictures(std::string_view name);
 
     // Forgets every file read, so that the next use reads it again.
     static void purgeCache();

@@ -27,6 +27,10 @@ public:
     int getPixelsHigh() const { return m_height; }
     Size getContentSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
     bool hasPremultipliedAlpha() const { return m_premultiplied; }
+    // Every pixel of the picture has full alpha (a JPEG, a PNG without transparency): drawn at
+    // full opacity it hides what lies under it, so the renderer draws it without blending. Render
+    // targets never count as opaque (their pixels change after they are made).
+    bool isOpaque() const { return m_opaque; }
     bool isRenderTarget() const { return m_renderTarget; }
 
     // Smooth (the default) or nearest-pixel sampling when scaled.
@@ -50,6 +54,7 @@ private:
     int m_height = 0;
     bool m_premultiplied = false;
     bool m_renderTarget = false;
+    bool m_opaque = false;
     std::string m_path;
 };
 

@@ -28,6 +28,14 @@ SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data) :
         return;
     m_skeleton = std::make_unique<Skeleton>(m_data);
     m_state = std::make_unique<AnimationState>(m_data);
+    // A page a loading screen has decoded already is taken now, so that no purge of unused
+    // textures can drop it before the first draw; any other page still loads on first sight.
+    if (m_data->atlas) {
+        if (Texture* page = TextureCache::getInstance().getTextureForKey(m_data->atlas->getPagePath())) {
+            m_page = page;
+            m_pageLoaded = true;
+        }
+    }
 }
 
 // The state goes without ending its entries: nobody is told anything once the node is gone.

@@ -1,5 +1,6 @@
 #include "GUI/Loading/HomeForm.h"
 
+#include <iterator>
 #include <new>
 
 #include "Common/DesignSize.h"
@@ -17,12 +18,32 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/LayerColor.h"
 #include "engine/scene/Scene.h"
+#include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/timeline/Timeline.h"
 
 namespace {
 
 const mv::Color4B kSkyColor{89, 212, 255, 255};
+const char* const kLayout = "ui/UI_Home.csb";
+const char* const kCircleEffectLayout = "ui/Effect_CircleParticle.csb";
+
+// The skeletons behind the layout, bottom first, and the title over them.
+struct Backdrop {
+    const char* files;
+    int z;
+    const char* animation;
+};
+const Backdrop kBackdrops[] = {
+    {"beijing/beijing", 0, "animation"},
+    {"door/door", 1, "close_door_stand"},
+    {"fangzi/fangzi", 2, "animation"},
+};
+const char* const kTitleFiles = "logo/logo";
+
+std::string skeletonBase(const char* folderAndName) {
+    return std::string("skeleton/home/") + folderAndName;
+}
 
 void scalePosition(mv::Node* node) {
     if (node)
@@ -30,7 +51,7 @@ void scalePosition(mv::Node* node) {
 }
 
 mv::SkeletonAnimation* makeSkeleton(const char* folderAndName) {
-    const std::string base = std::string("skeleton/home/") + folderAndName;
+    const std::string base = skeletonBase(folderAndName);
     return mv::SkeletonAnimation::createWithFiles(base + ".json", base + ".atlas");
 }
 
@@ -59,6 +80,21 @@ HomeForm* HomeForm::createInst() {
     return mv::initAndAutorelease(new (std::nothrow) HomeForm());
 }
 
+std::vector<std::string> HomeForm::firstPictures() {
+    std::vector<std::string> pictures = mv::LayoutReader::listPictures(kLayout);
+    for (const std::string& picture : mv::LayoutReader::listPictures(kCircleEffectLayout))
+        pictures.push_back(picture);
+    std::vector<const char*> skeletons;
+    for (const Backdrop& backdrop : kBackdrops)
+        skeletons.push_back(backdrop.files);
+    skeletons.push_back(kTitleFiles);
+    for (const char* files : skeletons) {
+        if (std::shared_ptr<mv::Atlas> atlas = mv::Atlas::load(skeletonBase(files) + ".atlas"))
+            pictures.push_back(atlas->getPagePath());
+    }
+    return pictures;
+}
+
 bool HomeForm::init() {
     if (!Form::init())
         return false;
@@ -81,7 +117,7 @@ void HomeForm::createUI() {
     SoundManage::instance()->playMusic(RES_SOUND_MUSIC_HOME);
     if (mv::LayerColor* sky = mv::LayerColor::create(kSkyColor))
         addChild(sky, -1);
-    m_root = loadLayout("ui/UI_Home.csb");
+    m_root = loadLayout(kLayout);
     if (!m_root)
         return;
     addChild(m_root, 3);
@@ -171,7 +207,7 @@ void HomeForm::bindSideButtons() {
 void HomeForm::addCircleEffect(mv::Node* image) {
     if (!image)
         return;
-    mv::Node* effect = loadOptionalLayout("ui/Effect_CircleParticle.csb");
+    mv::Node* effect = loadOptionalLayout(kCircleEffectLayout);
     if (!effect)
         return;
     const mv::Size& size = image->getContentSize();
@@ -180,7 +216,7 @@ void HomeForm::addCircleEffect(mv::Node* image) {
     // The particles stay where they were born, so the ring trails behind the turning emitter.
     if (auto* particles = effect->getChildByName<mv::ParticleSystem>("Particle_1"))
         particles->setPositionType(mv::ParticleSystem::PositionType::FREE);
-    if (mv::Timeline* timeline = mv::LayoutReader::createTimeline("ui/Effect_CircleParticle.csb")) {
+    if (mv::Timeline* timeline = mv::LayoutReader::createTimeline(kCircleEffectLayout)) {
         timeline->gotoFrameAndPause(0);
         effect->runAction(timeline);
         timeline->play("animation0", true);
@@ -188,20 +224,12 @@ void HomeForm::addCircleEffect(mv::Node* image) {
 }
 
 void HomeForm::addSkeletons(mv::Node* panel) {
-    struct Backdrop {
-        const char* files;
-        int z;
-        mv::SkeletonAnimation** field;
-        const char* animation;
-    };
-    const Backdrop backdrops[] = {
-        {"beijing/beijing", 0, &m_background, "animation"},
-        {"door/door", 1, &m_door, "close_door_stand"},
-        {"fangzi/fangzi", 2, &m_house, "animation"},
-    };
-    for (const Backdrop& backdrop : backdrops) {
+    mv::SkeletonAnimation** fields[] = {&m_background, &m_door, &m_house};
+    static_assert(std::size(fields) == std::size(kBackdrops));
+    for (size_t i = 0; i < std::size(kBackdrops); ++i) {
+        const Backdrop& backdrop = kBackdrops[i];
         mv::SkeletonAnimation* skeleton = makeSkeleton(backdrop.files);
-        *backdrop.field = skeleton;
+        *fields[i] = skeleton;
         if (!skeleton)
             continue;
         skeleton->setAnimation(0, backdrop.animation, true);
@@ -209,7 +237,7 @@ void HomeForm::addSkeletons(mv::Node* panel) {
         GTools::layoutScale(skeleton);
         panel->addChild(skeleton, backdrop.z);
     }
-    m_title = makeSkeleton("logo/logo");
+    m_title = makeSkeleton(kTitleFiles);
     if (m_title) {
         const mv::Size& window = getWindowSize();
         m_title->setAnimation(0, "chuxian", false);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "GUI/Form.h"
 #include "engine/ui/Widget.h"
 
@@ -18,6 +21,9 @@ public:
 
     static mv::Scene* scene();
     static HomeForm* createInst();
+    // The picture files the screen's first frame draws (its layouts' pictures and its skeletons'
+    // atlas pages), for the loading screen to decode ahead.
+    static std::vector<std::string> firstPictures();
 
     ~HomeForm() override;
     bool init() override;

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scheduler/Scheduler.h"
 
 LoadingForm::LoadingForm() : Form(WINDOW_LOADING) {
     ResourceManager::getInstance()->loadResourceByScene(Resource_Loading);
@@ -40,9 +41,27 @@ bool LoadingForm::init() {
     return true;
 }
 
+namespace {
+constexpr const char* kPreloadKey = "LOADING_PRELOAD";
+// The loading screen's own first frame shows before any decoding starts.
+constexpr float kPreloadDelay = 0.05f;
+}  // namespace
+
 void LoadingForm::createUI() {
     LoadingScreenLayout::build(*this);
     delayExecute(this, kShowSeconds, [this] { goHome(); });
+    schedule([this](float) { preloadNext(); }, 0.0f, mv::Scheduler::kRepeatForever, kPreloadDelay,
+             kPreloadKey);
+}
+
+void LoadingForm::preloadNext() {
+    if (!m_preloader) {
+        ResourceManager::getInstance()->loadResourceByScene(Resource_Home);
+        m_preloader = mv::TexturePreloader::create(HomeForm::firstPictures());
+        return;
+    }
+    if (m_preloader->loadNext())
+        unschedule(kPreloadKey);
 }
 
 void LoadingForm::goHome() {

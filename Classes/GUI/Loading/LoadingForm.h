@@ -1,12 +1,16 @@
 #pragma once
 
 #include "GUI/Form.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/TexturePreloader.h"
 
 namespace mv {
 class Scene;
 }
 
 // The first screen of the game (window id 0): the loading layout for 2 s, then the home screen.
+// Meanwhile it decodes what the home screen's first frame draws (its sprite sheet, then one
+// picture a frame), so that frame decodes nothing.
 class LoadingForm : public Form {
 public:
     static constexpr float kShowSeconds = 2.0f;
@@ -25,4 +29,7 @@ protected:
 
 private:
     void createUI();
+    void preloadNext();
+
+    mv::RefPtr<mv::TexturePreloader> m_preloader;
 };

@@ -63,10 +63,14 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
     m_indices.reserve(6144);
 }
 
-SDL_BlendMode SdlRenderer::blendModeFor(BlendFunc blend, bool straightTexture) const {
+SDL_BlendMode SdlRenderer::blendModeFor(BlendFunc blend, bool straightTexture, bool opaqueSource) const {
     uint32_t src = blend.src;
     if (straightTexture && src == BlendFunc::kOne && blend.dst != BlendFunc::kZero)
         src = BlendFunc::kSrcAlpha;
+    // "Over" with a source of full alpha everywhere gives the source: blending would change nothing.
+    if (opaqueSource && blend.dst == BlendFunc::kOneMinusSrcAlpha &&
+        (src == BlendFunc::kSrcAlpha || src == BlendFunc::kOne))
+        return SDL_BLENDMODE_NONE;
     if (src == BlendFunc::kSrcAlpha && blend.dst == BlendFunc::kOneMinusSrcAlpha)
         return SDL_BLENDMODE_BLEND;
     if (src == BlendFunc::kOne && blend.dst == BlendFunc::kZero)
@@ -84,29 +88,69 @@ SDL_BlendMode SdlRenderer::blendModeFor(BlendFunc blend, bool straightTexture) c
                                       toSdlFactor(alphaSrc), toSdlFactor(blend.dst), SDL_BLENDOPERATION_ADD);
 }
 
+SDL_BlendMode SdlRenderer::modeFor(const Texture* texture, BlendFunc blend,
+                                   std::span<const Vertex> vertices) const {
+    bool opaque = m_savings.unblendOpaque && (!texture || texture->isOpaque());
+    for (size_t i = 0; opaque && i < vertices.size(); ++i)
+        opaque = vertices[i].color.a == 255;
+    return blendModeFor(blend, texture && !texture->hasPremultipliedAlpha(), opaque);
+}
+
 void SdlRenderer::beginRun(SDL_Texture* texture, SDL_BlendMode mode, size_t vertexCount) {
-    if (texture != m_runTexture || mode != m_runMode || m_vertices.size() + vertexCount > 60000) {
+    if (m_vertices.size() + vertexCount > 60000)
         flush();
-        m_runTexture = texture;
-        m_runMode = mode;
-    }
+    if (m_runs.empty() || m_runs.back().texture != texture || m_runs.back().mode != mode)
+        m_runs.push_back({texture, mode, m_vertices.size(), m_indices.size()});
 }
 
 void SdlRenderer::flush() {
-    if (m_indices.empty()) {
-        m_vertices.clear();
-        return;
+    for (size_t i = 0; i < m_runs.size(); ++i) {
+        const Run& run = m_runs[i];
+        const bool last = i + 1 == m_runs.size();
+        const size_t vertexEnd = last ? m_vertices.size() : m_runs[i + 1].firstVertex;
+        const size_t indexEnd = last ? m_indices.size() : m_runs[i + 1].firstIndex;
+        if (indexEnd == run.firstIndex)
+            continue;
+        if (run.texture) {
+            SDL_SetTextureBlendMode(run.texture, run.mode);
+        } else {
+            SDL_SetRenderDrawBlendMode(m_renderer, run.mode);
+        }
+        SDL_RenderGeometry(m_renderer, run.texture, m_vertices.data() + run.firstVertex,
+                           static_cast<int>(vertexEnd - run.firstVertex), m_indices.data() + run.firstIndex,
+                           static_cast<int>(indexEnd - run.firstIndex));
+        ++m_drawCalls;
     }
-    if (m_runTexture) {
-        SDL_SetTextureBlendMode(m_runTexture, m_runMode);
-    } else {
-        SDL_SetRenderDrawBlendMode(m_renderer, m_runMode);
-    }
-    SDL_RenderGeometry(m_renderer, m_runTexture, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                       m_indices.data(), static_cast<int>(m_indices.size()));
-    ++m_drawCalls;
+    m_runs.clear();
     m_vertices.clear();
     m_indices.clear();
+}
+
+void SdlRenderer::dropPending() {
+    m_hiddenRuns += m_runs.size();
+    m_runs.clear();
+    m_vertices.clear();
+    m_indices.clear();
+}
+
+bool SdlRenderer::coversClip(const SDL_Vertex* c) const {
+    if (m_targets.empty())
+        return false;
+    const Target& t = m_targets.back();
+    const SDL_Rect clip = m_clips.empty() ? SDL_Rect{0, 0, t.width, t.height} : m_clips.back();
+    if (clip.w <= 0 || clip.h <= 0)
+        return false;
+    // Corners bottom left, bottom right, top left, top right: an axis-aligned rectangle only.
+    const bool aligned = c[0].position.y == c[1].position.y && c[2].position.y == c[3].position.y &&
+                         c[0].position.x == c[2].position.x && c[1].position.x == c[3].position.x;
+    if (!aligned)
+        return false;
+    const float left = std::min(c[0].position.x, c[1].position.x);
+    const float right = std::max(c[0].position.x, c[1].position.x);
+    const float top = std::min(c[0].position.y, c[2].position.y);
+    const float bottom = std::max(c[0].position.y, c[2].position.y);
+    return left <= static_cast<float>(clip.x) && right >= static_cast<float>(clip.x + clip.w) &&
+           top <= static_cast<float>(clip.y) && bottom >= static_cast<float>(clip.y + clip.h);
 }
 
 void SdlRenderer::applyTarget() {
@@ -118,6 +162,13 @@ void SdlRenderer::applyTarget() {
 void SdlRenderer::pushTarget(const Target& target) {
     flush();
     m_targets.push_back(target);
+    Target& pushed = m_targets.back();
+    if (pushed.width <= 0 || pushed.height <= 0) {
+        if (pushed.texture)
+            SDL_QueryTexture(pushed.texture, nullptr, nullptr, &pushed.width, &pushed.height);
+        else
+            SDL_GetRendererOutputSize(m_renderer, &pushed.width, &pushed.height);
+    }
     m_clips.clear();
     if (target.clip.w > 0 && target.clip.h > 0)
         m_clips.push_back(target.clip);
@@ -141,7 +192,11 @@ void SdlRenderer::popTarget() {
 }
 
 void SdlRenderer::clear(Color4B color) {
-    flush();
+    // What is not sent yet would be cleared away.
+    if (m_savings.dropHidden)
+        dropPending();
+    else
+        flush();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
     SDL_RenderClear(m_renderer);
@@ -166,8 +221,8 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
     SDL_Texture* native = texture ? sdlTextureOf(*texture) : nullptr;
     if (texture && !native)
         return;  // the device closed under this picture: draw nothing rather than a blank quad
-    beginRun(native, blendModeFor(blend, texture && !texture->hasPremultipliedAlpha()), vertices.size());
-    int base = static_cast<int>(m_vertices.size());
+    beginRun(native, modeFor(texture, blend, vertices), vertices.size());
+    int base = static_cast<int>(m_vertices.size() - m_runs.back().firstVertex);
     for (const Vertex& v : vertices) {
         m_vertices.push_back({toPixels(v.position),
                               {v.color.r, v.color.g, v.color.b, v.color.a},
@@ -179,7 +234,8 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
         m_indices.push_back(base + index);
     }
     // A partial triangle would shift every later one: drop the tail.
-    m_indices.resize(m_indices.size() - (m_indices.size() % 3));
+    const size_t runIndices = m_indices.size() - m_runs.back().firstIndex;
+    m_indices.resize(m_indices.size() - (runIndices % 3));
 }
 
 void SdlRenderer::drawQuad(const Texture* texture, const Vertex (&corners)[4], BlendFunc blend) {
@@ -188,13 +244,19 @@ void SdlRenderer::drawQuad(const Texture* texture, const Vertex (&corners)[4], B
     SDL_Texture* native = texture ? sdlTextureOf(*texture) : nullptr;
     if (texture && !native)
         return;
-    beginRun(native, blendModeFor(blend, texture && !texture->hasPremultipliedAlpha()), 4);
-    int base = static_cast<int>(m_vertices.size());
-    for (const Vertex& v : corners) {
-        m_vertices.push_back({toPixels(v.position),
-                              {v.color.r, v.color.g, v.color.b, v.color.a},
-                              {v.texCoord.x, v.texCoord.y}});
+    SDL_Vertex pixels[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vertex& v = corners[i];
+        pixels[i] = {
+            toPixels(v.position), {v.color.r, v.color.g, v.color.b, v.color.a}, {v.texCoord.x, v.texCoord.y}};
     }
+    const SDL_BlendMode mode = modeFor(texture, blend, corners);
+    // Unblended, the quad replaces every pixel it covers: what waits under it is never seen.
+    if (mode == SDL_BLENDMODE_NONE && m_savings.dropHidden && !m_runs.empty() && coversClip(pixels))
+        dropPending();
+    beginRun(native, mode, 4);
+    const int base = static_cast<int>(m_vertices.size() - m_runs.back().firstVertex);
+    m_vertices.insert(m_vertices.end(), pixels, pixels + 4);
     const int quad[6] = {base, base + 1, base + 2, base + 2, base + 1, base + 3};
     m_indices.insert(m_indices.end(), quad, quad + 6);
 }

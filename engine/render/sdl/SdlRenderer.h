@@ -11,6 +11,13 @@ namespace mv {
 // The renderer over one SDL_Renderer. Triangles are collected while the texture, the blend and the
 // target stay the same, and handed to SDL in one SDL_RenderGeometry call per run.
 //
+// Two savings that leave every pixel as it was:
+// - An "over" drawing that cannot let anything show through (an opaque texture, or no texture, at
+//   full vertex alpha) is drawn without blending: the result is the source either way.
+// - Runs are held back until the target, the clip or a read-back needs them, so that a later
+//   opaque, axis-aligned quad covering the whole clip (a full-screen background) drops the runs it
+//   hides (a colour layer under it) before they cost anything.
+//
 // A target maps world positions to its pixels: x' = originX + x × scaleX, y' = originY − y × scaleY
 // (SDL's pixels run top down). The frame maps the design area onto the view's viewport; a render
 // texture maps its own pixels one to one.
@@ -21,6 +28,12 @@ public:
         float originX = 0, originY = 0;
         float scaleX = 1, scaleY = 1;
         SDL_Rect clip{0, 0, 0, 0};  // in pixels; empty means the whole target
+        int width = 0, height = 0;  // the target's pixels; 0: looked up when pushed
+    };
+    // Both savings are on; the benchmarks switch them off to measure what they save.
+    struct Savings {
+        bool unblendOpaque = true;
+        bool dropHidden = true;
     };
 
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -28,6 +41,8 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     bool supportsCustomBlend() const { return m_customBlend; }
+    void setSavings(Savings savings) { m_savings = savings; }
+    Savings getSavings() const { return m_savings; }
 
     // Render-texture begin/end nest; the frame is the bottom target.
     void pushTarget(const Target& target);
@@ -35,6 +50,8 @@ public:
     size_t targetDepth() const { return m_targets.size(); }
     // Sends what is collected to SDL.
     void flush();
+    // Runs dropped unsent because a later quad hid them, since the last reset.
+    size_t hiddenRuns() const { return m_hiddenRuns; }
     // Clears the whole current target (not only its clip) to `color`.
     void clear(Color4B color);
 
@@ -47,11 +64,29 @@ public:
 
     // Draw calls handed to SDL since the last reset (the benchmark reports them).
     size_t drawCalls() const { return m_drawCalls; }
-    void resetDrawCalls() { m_drawCalls = 0; }
+    void resetDrawCalls() {
+        m_drawCalls = 0;
+        m_hiddenRuns = 0;
+    }
+
+    // The SDL mode a drawing gets: `opaqueSource` when nothing of it can show what lies under it.
+    SDL_BlendMode blendModeFor(BlendFunc blend, bool straightTexture, bool opaqueSource) const;
 
 private:
-    SDL_BlendMode blendModeFor(BlendFunc blend, bool straightTexture) const;
+    // A run of triangles of one texture and mode, not yet handed to SDL: its vertices and indices
+    // start at these offsets of the shared arrays (indices count from the run's first vertex).
+    struct Run {
+        SDL_Texture* texture;
+        SDL_BlendMode mode;
+        size_t firstVertex, firstIndex;
+    };
+
     void beginRun(SDL_Texture* texture, SDL_BlendMode mode, size_t vertexCount);
+    SDL_BlendMode modeFor(const Texture* texture, BlendFunc blend, std::span<const Vertex> vertices) const;
+    // Whether the quad (corners in pixels, bottom left, bottom right, top left, top right) covers
+    // every pixel the current clip lets through.
+    bool coversClip(const SDL_Vertex* corners) const;
+    void dropPending();
     void applyTarget();
     SDL_FPoint toPixels(Vec2 world) const {
         const Target& t = m_targets.back();
@@ -63,11 +98,12 @@ private:
     std::vector<Target> m_targets;
     std::vector<SDL_Rect> m_clips;  // the clip stack of the current target
 
-    SDL_Texture* m_runTexture = nullptr;
-    SDL_BlendMode m_runMode = SDL_BLENDMODE_BLEND;
+    Savings m_savings;
+    std::vector<Run> m_runs;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
     size_t m_drawCalls = 0;
+    size_t m_hiddenRuns = 0;
 };
 
 }  // namespace mv

@@ -8,6 +8,18 @@
 #include "engine/render/sdl/SdlDevice.h"
 
 namespace mv {
+namespace {
+// A scan of the alpha bytes: a small fraction of what decoding the picture took.
+bool everyPixelOpaque(const Image& image) {
+    const unsigned char* pixels = image.getData();
+    const size_t length = image.getDataLen();
+    for (size_t i = 3; i < length; i += 4) {
+        if (pixels[i] != 255)
+            return false;
+    }
+    return true;
+}
+}  // namespace
 
 Texture* Texture::create(const Image& image) {
     if (image.isEmpty()) {
@@ -30,6 +42,7 @@ Texture* Texture::create(const Image& image) {
     texture->m_native = reinterpret_cast<DeviceTexture*>(native);
     texture->m_width = image.getWidth();
     texture->m_height = image.getHeight();
+    texture->m_opaque = everyPixelOpaque(image);
     device.registerTexture(texture);
     texture->autorelease();
     return texture;

@@ -10,6 +10,7 @@
 #include "SoundManager/SoundManage.h"
 #include "engine/director/Director.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
 
 namespace {
 
@@ -33,6 +34,23 @@ TEST_F(LoadingHomeTest, TheLoadingScreenGivesWayToTheHomeScreenAfterTwoSeconds) 
     EXPECT_NE(UIManager::instance()->findForm(WINDOW_HOME), nullptr);
     EXPECT_GE(hostCallCount("hideNativeAd"), 1);
     EXPECT_EQ(music(), "sound/music_home.ogg");
+}
+
+TEST_F(LoadingHomeTest, TheLoadingScreenDecodesWhatTheHomeScreenDrawsFirstAndTheHomeScreenKeepsIt) {
+    mv::TextureCache::getInstance().removeAllTextures();
+    const std::vector<std::string> pictures = HomeForm::firstPictures();
+    ASSERT_FALSE(pictures.empty());
+    const auto isPage = [](const std::string& name) { return name == "skeleton/home/beijing/beijing.png"; };
+    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), isPage)) << "the skeletons' atlas pages";
+    m_driver.run(LoadingForm::scene());
+    m_driver.runFor(1.9f);
+    for (const std::string& picture : pictures)
+        EXPECT_NE(mv::TextureCache::getInstance().getTextureForKey(picture), nullptr) << picture;
+    // The loading screen's purge of unused textures comes after the home screen took its pictures.
+    m_driver.runFor(0.6f);
+    ASSERT_NE(UIManager::instance()->findForm(WINDOW_HOME), nullptr);
+    for (const std::string& picture : pictures)
+        EXPECT_NE(mv::TextureCache::getInstance().getTextureForKey(picture), nullptr) << picture;
 }
 
 TEST_F(LoadingHomeTest, TheStartButtonWaitsOneSecondAndStartsOneSwitchOnly) {

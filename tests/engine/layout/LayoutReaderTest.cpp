@@ -1,4 +1,8 @@
+#include <unistd.h>
+
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <string_view>
 
 #include "engine/files/FileUtils.h"
@@ -231,6 +235,22 @@ TEST_F(LayoutReading, TheCheckReportsTheNamesALayoutLacks) {
     LayoutCheckResult missing = checkLayoutNames("ui/UI_Nowhere.csb", one);
     EXPECT_FALSE(missing.loaded);
     EXPECT_EQ(missing.missing, (std::vector<std::string>{"Root"}));
+}
+
+TEST_F(LayoutReading, ThePicturesOfALayoutAreListedOnceWithTheAtlasPagesAndTheNestedFiles) {
+    // The skeleton's atlas lies next to its ".json"; the page is named from the atlas's folder.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("marloven_layout_pictures_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "test");
+    std::ofstream(folder / "test" / "door.atlas")
+        << R"({"page": "door_page.png", "size": [8, 8], "regions": {}})";
+    FileUtils::getInstance().addSearchPath(folder.string(), false);
+    const std::vector<std::string> expected{"test/cell.png", "test/dot.png", "test/pressed.png",
+                                            "test/door_page.png", "test/star.png"};
+    // A sheet's frame is no file; self.json nests itself, and that loop ends.
+    EXPECT_EQ(LayoutReader::listPictures("pictures.json"), expected);
+    EXPECT_TRUE(LayoutReader::listPictures("missing.json").empty());
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
