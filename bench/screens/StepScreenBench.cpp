@@ -1,0 +1,99 @@
+// A dough step's screen as the scene of play shows it: showWinForm, the loading screen, and the
+// frame in which the loading screen gives way and the step screen is built (layout, items,
+// skeletons) and drawn for the first time. `build_ms` is that frame's wall time (a step and a drawn
+// frame; the loading screen's frames before it are stepped undrawn), `build_cpu_ms` its CPU (the whole
+// process's, GL driver included); medians over the iterations. Before each showWinForm the layouts and every
+// picture the hall does not hold are dropped, so each build is as cold as a child's first one.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "Entity/Player.h"
+#include "GUI/Form.h"
+#include "GUI/GameScene.h"
+#include "GUI/GameSceneLoadingForm.h"
+#include "GUI/WindowId.h"
+#include "bench/screens/ScreenScripts.h"
+#include "bench/screens/ScreenSession.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/render/TextureCache.h"
+
+namespace marloven {
+namespace {
+
+double nowMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+double median(std::vector<double> v) {
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void BM_StepScreenFromShowWinForm(benchmark::State& state) {
+    ScreenSession session;
+    if (!session.play(hallMorning().script) || !GameScene::running()) {
+        state.SkipWithError("the hall was not reached");
+        return;
+    }
+    const int windowId = static_cast<int>(state.range(0));
+    std::vector<double> wall, cpu;
+    for (auto _ : state) {
+        GameScene* play = GameScene::running();
+        Player::getInstance()->setModelID(3);
+        mv::LayoutReader::purgeCache();
+        mv::AutoreleasePool::current().drain();
+        mv::TextureCache::getInstance().removeUnusedTextures();
+        play->showWinForm(windowId);
+        const int limit =
+            static_cast<int>((GameSceneLoadingForm::kLoadingSeconds + 1) / ScreenSession::kFrame);
+        bool built = false;
+        for (int i = 0; i < limit && !built; ++i) {
+            const bool loading = dynamic_cast<GameSceneLoadingForm*>(play->getCurrentScreen()) != nullptr;
+            const double t0 = nowMs(), c0 = cpuMs();
+            session.step();  // headless: nothing is drawn until drawFrame
+            if (loading && play->getCurrentScreen() && play->getCurrentForm() == windowId &&
+                !dynamic_cast<GameSceneLoadingForm*>(play->getCurrentScreen())) {
+                session.drawFrame();
+                wall.push_back(nowMs() - t0);
+                cpu.push_back(cpuMs() - c0);
+                built = true;
+            }
+        }
+        if (!built) {
+            state.SkipWithError("the step screen was not built");
+            break;
+        }
+        state.PauseTiming();
+        play->showWinForm(WINDOW_HALL);
+        session.step();
+        state.ResumeTiming();
+    }
+    state.counters["build_ms"] = median(wall);
+    state.counters["build_cpu_ms"] = median(cpu);
+}
+BENCHMARK(BM_StepScreenFromShowWinForm)
+    ->ArgName("window")
+    ->Arg(WINDOW_GET_MATERIAL)
+    ->Arg(WINDOW_ADD_MATERIAL)
+    ->Arg(WINDOW_STIR_MATERIAL)
+    ->Arg(WINDOW_ROLLING)
+    ->Arg(WINDOW_FRY_DONUT)
+    ->Arg(WINDOW_BAKE_COOKIE)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace marloven
