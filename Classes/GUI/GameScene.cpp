@@ -105,6 +105,8 @@ void GameScene::showWinForm(int id) {
         finishLoading();
         return;
     }
+    if (const ScreenSwitch* entry = ScreenSwitchTable::find(id))
+        loading->preloadLayout(entry->firstLayout);
     m_currentScreen = loading;
     addChild(loading, kScreenZOrder);
     QelSDK::instance()->hideBannerAD();

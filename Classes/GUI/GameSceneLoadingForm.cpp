@@ -1,6 +1,7 @@
 #include "GUI/GameSceneLoadingForm.h"
 
 #include <new>
+#include <string>
 
 #include "Common/ResourceManager.h"
 #include "GUI/GameScene.h"
@@ -8,6 +9,8 @@
 #include "SDK/QelSDK.h"
 #include "engine/base/Factory.h"
 #include "engine/base/Log.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/render/TexturePreloader.h"
 
 GameSceneLoadingForm::GameSceneLoadingForm() : Form(WINDOW_GAME_SCENE_LOADING) {
     ResourceManager::getInstance()->loadResourceByScene(Resource_Loading);
@@ -40,6 +43,16 @@ void GameSceneLoadingForm::createUI() {
             m_board->setPositionY(getWindowSize().height * 0.1f);
         }
         QelSDK::instance()->showNativeAdForLoading();
+    }
+}
+
+void GameSceneLoadingForm::preloadLayout(const char* layout) {
+    // The loading screen's own first frame shows before any decoding starts.
+    constexpr float kPreloadDelay = 0.05f;
+    if (layout && *layout) {
+        const std::string name = layout;
+        mv::TexturePreloader::runOn(
+            *this, [name] { return mv::LayoutReader::listPictures(name); }, kPreloadDelay);
     }
 }
 

@@ -15,6 +15,8 @@ public:
     bool init() override;
     // Ends the loading: the screen leaves its scene, which then shows the screen of its id.
     void finishLoadAction();
+    // Meanwhile decodes the pictures of the layout the next screen is built from (one a frame).
+    void preloadLayout(const char* layout);
 
 protected:
     GameSceneLoadingForm();

@@ -18,6 +18,9 @@ struct ScreenSwitch {
     // The music started for the screen; 0 keeps the music that plays.
     int music;
     bool banner;
+    // The layout the screen is built from, whose pictures the loading screen before it decodes
+    // ahead; null where none is named.
+    const char* firstLayout = nullptr;
 };
 
 class ScreenSwitchTable {

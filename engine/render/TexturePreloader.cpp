@@ -1,9 +1,12 @@
 #include "engine/render/TexturePreloader.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Node.h"
+#include "engine/scheduler/Scheduler.h"
 
 namespace mv {
 
@@ -19,6 +22,25 @@ TexturePreloader::TexturePreloader(std::vector<std::string> assetNames) {
         if (!name.empty() && std::find(m_names.begin(), m_names.end(), name) == m_names.end())
             m_names.push_back(std::move(name));
     }
+}
+
+void TexturePreloader::runOn(Node& owner, std::function<std::vector<std::string>()> names, float delay) {
+    // Shared, not captured by value: the scheduler may call a copy of the callback.
+    struct Run {
+        std::function<std::vector<std::string>()> names;
+        RefPtr<TexturePreloader> preloader;
+    };
+    auto run = std::make_shared<Run>(Run{std::move(names), {}});
+    owner.schedule(
+        [run](float) {
+            if (!run->preloader) {
+                run->preloader = create(run->names ? run->names() : std::vector<std::string>{});
+                return;
+            }
+            // Once done the timer stays (doing nothing), so the textures stay held with it.
+            (void)run->preloader->loadNext();
+        },
+        0.0f, Scheduler::kRepeatForever, delay, kScheduleKey);
 }
 
 bool TexturePreloader::loadNext(size_t count) {

@@ -9,8 +9,8 @@
 #include "engine/base/Factory.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/render/TexturePreloader.h"
 #include "engine/scene/Scene.h"
-#include "engine/scheduler/Scheduler.h"
 
 LoadingForm::LoadingForm() : Form(WINDOW_LOADING) {
     ResourceManager::getInstance()->loadResourceByScene(Resource_Loading);
@@ -42,7 +42,6 @@ bool LoadingForm::init() {
 }
 
 namespace {
-constexpr const char* kPreloadKey = "LOADING_PRELOAD";
 // The loading screen's own first frame shows before any decoding starts.
 constexpr float kPreloadDelay = 0.05f;
 }  // namespace
@@ -50,20 +49,15 @@ constexpr float kPreloadDelay = 0.05f;
 void LoadingForm::createUI() {
     LoadingScreenLayout::build(*this);
     delayExecute(this, kShowSeconds, [this] { goHome(); });
-    schedule([this](float) { preloadNext(); }, 0.0f, mv::Scheduler::kRepeatForever, kPreloadDelay,
-             kPreloadKey);
+    mv::TexturePreloader::runOn(
+        *this,
+        [] {
+            // The home screen's sheet first (what its constructor would load), then its pictures.
+            ResourceManager::getInstance()->loadResourceByScene(Resource_Home);
+            return HomeForm::firstPictures();
+        },
+        kPreloadDelay);
 }
-
-void LoadingForm::preloadNext() {
-    if (!m_preloader) {
-        ResourceManager::getInstance()->loadResourceByScene(Resource_Home);
-        m_preloader = mv::TexturePreloader::create(HomeForm::firstPictures());
-        return;
-    }
-    if (m_preloader->loadNext())
-        unschedule(kPreloadKey);
-}
-
 void LoadingForm::goHome() {
     QelSDK::instance()->hideNativeAd();
     if (mv::Scene* home = HomeForm::scene())

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "GUI/Form.h"
-#include "engine/base/RefPtr.h"
-#include "engine/render/TexturePreloader.h"
 
 namespace mv {
 class Scene;
@@ -29,7 +27,4 @@ protected:
 
 private:
     void createUI();
-    void preloadNext();
-
-    mv::RefPtr<mv::TexturePreloader> m_preloader;
 };

@@ -8,9 +8,12 @@
 #include "Classes/GUI/support/ScreenTest.h"
 #include "GUI/Form.h"
 #include "GUI/NavMenuForm.h"
+#include "GUI/ScreenSwitchTable.h"
 #include "GUI/UIGuideForm.h"
 #include "GUI/UIManager.h"
 #include "engine/base/RefPtr.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/render/TextureCache.h"
 
 namespace {
 
@@ -73,6 +76,20 @@ TEST_F(GameSceneTest, EveryScreenButTheHallLoadsForThreeSeconds) {
     EXPECT_TRUE(m_scene->getNavForm()->isVisible());
     EXPECT_TRUE(m_scene->getGuideForm()->isVisible());
     EXPECT_EQ(menu(), "game");
+}
+
+TEST_F(GameSceneTest, TheLoadingScreenDecodesThePicturesOfTheNextScreensLayout) {
+    mv::LayoutReader::purgeCache();
+    mv::TextureCache::getInstance().removeUnusedTextures();
+    const ScreenSwitch* entry = ScreenSwitchTable::find(WINDOW_GET_MATERIAL);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->firstLayout, nullptr);
+    const std::vector<std::string> pictures = mv::LayoutReader::listPictures(entry->firstLayout);
+    ASSERT_FALSE(pictures.empty());
+    m_scene->showWinForm(WINDOW_GET_MATERIAL);
+    m_driver.runFor(2.5f);
+    for (const std::string& picture : pictures)
+        EXPECT_NE(mv::TextureCache::getInstance().getTextureForKey(picture), nullptr) << picture;
 }
 
 TEST_F(GameSceneTest, ASecondSwitchDuringLoadingLoadsForItsOwnThreeSeconds) {

@@ -66,5 +66,36 @@ TEST_F(TexturePreloaderTest, WhatItLoadedOutlivesAPurgeOfUnusedTexturesUntilItGo
     EXPECT_FALSE(cached("a.png"));
 }
 
+TEST_F(TexturePreloaderTest, AnOwnerLoadsOnePictureAFrameAfterItsDelayAndHoldsThemWhileItStays) {
+    RefPtr<Node> owner(Node::create());
+    int asked = 0;
+    TexturePreloader::runOn(
+        *owner,
+        [&asked] {
+            ++asked;
+            return std::vector<std::string>{"a.png", "b.png"};
+        },
+        0.1f);
+    scene()->addChild(owner.get());
+    drawFrame();
+    driver().runFor(0.05f);
+    EXPECT_EQ(asked, 0) << "nothing before the delay";
+    driver().runFor(0.1f);
+    EXPECT_EQ(asked, 1);
+    driver().step(3);
+    EXPECT_EQ(asked, 1) << "the list is asked for once";
+    EXPECT_TRUE(cached("a.png"));
+    EXPECT_TRUE(cached("b.png"));
+    driver().step(2);
+    AutoreleasePool::current().drain();
+    TextureCache::getInstance().removeUnusedTextures();
+    EXPECT_TRUE(cached("a.png")) << "held while the owner stays";
+    owner->removeFromParent();
+    owner = nullptr;
+    AutoreleasePool::current().drain();
+    TextureCache::getInstance().removeUnusedTextures();
+    EXPECT_FALSE(cached("a.png"));
+}
+
 }  // namespace
 }  // namespace mv::test
