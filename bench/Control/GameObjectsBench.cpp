@@ -3,6 +3,8 @@
 // decorations (the decorating screen draws it again whenever the cream changes).
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -79,12 +81,22 @@ void BM_DrawTheProductPictureWith30Pieces(benchmark::State& state) {
         state.SkipWithError("no drawing device or no product picture assets");
         return;
     }
+    // The process's CPU clock counts the GL driver's rasterising threads too; a shared machine's
+    // waiting for a core does not inflate it as it does wall time.
+    auto processCpuMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    };
+    const double start = processCpuMs();
     for (auto _ : state) {
         picture.render->refresh();
         // Reading the picture back waits for the driver to finish it.
         mv::RefPtr<mv::Image> pixels = picture.render->newImage();
         benchmark::DoNotOptimize(pixels.get());
     }
+    state.counters["process_cpu_ms"] =
+        state.iterations() > 0 ? (processCpuMs() - start) / static_cast<double>(state.iterations()) : 0;
 }
 BENCHMARK(BM_DrawTheProductPictureWith30Pieces)->Unit(benchmark::kMillisecond);
 
