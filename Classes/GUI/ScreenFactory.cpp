@@ -8,6 +8,7 @@
 #include "GUI/Game/Forms/ChooseIcingForm.h"
 #include "GUI/Game/Forms/CleanFruitForm.h"
 #include "GUI/Game/Forms/DecorateForm.h"
+#include "GUI/Game/Forms/EnjoyCakeForm.h"
 #include "GUI/Game/Forms/FryDonutForm.h"
 #include "GUI/Game/Forms/GetMaterialForm.h"
 #include "GUI/Game/Forms/HallForm.h"
@@ -76,7 +77,7 @@ Form* ScreenFactory::createScreen(int windowId) {
         case WINDOW_CHECKOUT:
             return CheckoutForm::createInst();
         case WINDOW_ENJOY_CAKE:
-            return notBuiltYet("EnjoyCakeForm");
+            return EnjoyCakeForm::createInst();
         case WINDOW_ACTOR_AVATAR:
             return ActorAvatarForm::createInst();
         case WINDOW_PREPARE_MATCH:

@@ -357,33 +357,48 @@ void EnjoyCakeForm::biteAt(const mv::Vec2& world) {
     m_eaten->end();
 }
 
-bool EnjoyCakeForm::checkEatFinish() const {
+float EnjoyCakeForm::leftShare() const {
     if (!m_eaten || !m_eaten->getSprite())
-        return false;
+        return 1;
     const mv::RefPtr<mv::Image> picture = m_eaten->newImage();
     const mv::Size size = m_eaten->getSprite()->getContentSize();
     const int w = static_cast<int>(size.width);
     const int h = static_cast<int>(size.height);
     if (!picture || w <= 0 || h <= 0)
-        return false;
+        return 1;
     long left = 0;
     for (int x = 0; x < w; ++x)
         for (int y = h; y >= 1; --y)
             if (GTools::getSpriteColor4BByPixel(picture.get(), {static_cast<float>(x), static_cast<float>(y)})
                     .a != 0)
                 ++left;
-    return static_cast<float>(left) / static_cast<float>(w * h) < kLeftWhenEaten;
+    return static_cast<float>(left) / static_cast<float>(w * h);
+}
+
+bool EnjoyCakeForm::checkEatFinish() const {
+    return m_eaten && leftShare() < kLeftWhenEaten;
+}
+
+EnjoyCakeForm::Outcome EnjoyCakeForm::eatOutcome(bool eaten, float timeLeft) {
+    // Eaten up is a success whenever it happens, even in the last second or with the time running
+    // out just after the last bite: the game always ends in one of its two outcomes.
+    if (eaten)
+        return kWon;
+    return static_cast<int>(timeLeft) == 0 ? kLost : kUndecided;
+}
+
+EnjoyCakeForm::Outcome EnjoyCakeForm::blowOutcome(int taps, int misses) {
+    // Every pair of counts past a threshold reaches exactly one outcome.
+    if (taps >= kFlamesToWin)
+        return kWon;
+    return misses >= kMissesToLose ? kLost : kUndecided;
 }
 
 void EnjoyCakeForm::checkComplete() {
     if (m_outcome != kUndecided || m_mode != kEat)
         return;
-    // Eaten up is a success whenever it happens, even in the last second or with the time running
-    // out just after the last bite: the game always ends in one of its two outcomes.
-    if (checkEatFinish())
-        showOutcome(kWon);
-    else if (static_cast<int>(m_timeLeft) == 0)
-        showOutcome(kLost);
+    if (const Outcome outcome = eatOutcome(checkEatFinish(), m_timeLeft); outcome != kUndecided)
+        showOutcome(outcome);
 }
 
 void EnjoyCakeForm::showOutcome(Outcome outcome) {
@@ -536,12 +551,8 @@ void EnjoyCakeForm::onClickBlowCandle(int candle) {
 void EnjoyCakeForm::checkBlowAll() {
     if (m_blowOver || m_mode != kBlow)
         return;
-    // Ten flames win whatever the misses; the loss needs thirty misses before the tenth flame.
-    // So every pair of counts past a threshold reaches exactly one outcome.
-    if (m_taps >= kFlamesToWin)
-        showOutcome(kWon);
-    else if (m_misses >= kMissesToLose)
-        showOutcome(kLost);
+    if (const Outcome outcome = blowOutcome(m_taps, m_misses); outcome != kUndecided)
+        showOutcome(outcome);
 }
 
 void EnjoyCakeForm::stopAllMove() {

@@ -53,6 +53,8 @@ public:
     int getOutcome() const { return m_outcome; }
     // Whether the cake is eaten: the share of its picture that bites have not cleared is below 2 %.
     bool checkEatFinish() const;
+    // The share of the cake's picture that bites have not cleared yet (1 before eat mode).
+    float leftShare() const;
     // The picture the bites clear, null before eat mode is built.
     mv::RenderTexture* getEatenPicture() const { return m_eaten; }
 
@@ -69,6 +71,12 @@ public:
     void checkComplete();
     // Settles blow mode: ten flames win, thirty misses before them lose.
     void checkBlowAll();
+
+    // The rules behind the two checks, by their counts. Eat: a cake eaten is a success whenever it
+    // is found so; one not eaten is a failure once no whole second is left. Blow: ten flames win
+    // whatever the misses; thirty misses lose while fewer than ten flames are blown.
+    static Outcome eatOutcome(bool eaten, float timeLeft);
+    static Outcome blowOutcome(int taps, int misses);
 
 protected:
     EnjoyCakeForm();
