@@ -53,14 +53,12 @@ bool MakingStepStandInForm::init() {
         "MakingStepStandInForm: the screen of window %d is not part of the game yet; its stand-in "
         "leads on to window %d",
         getWindowID(), m_nextWindow);
-    mv::Node* root = loadLayout("ui/UI_StationStandIn.csb");
+    mv::Node* root = loadLayout("ui/UI_MakingStepStandIn.csb");
     if (!root)
         return true;
     addChild(root);
     if (mv::Widget* centre = seekWidget(root, "Img_Center"))
         GTools::autoLayoutNode(centre, 5);
-    if (mv::Widget* station = seekWidget(root, "Img_Station"))
-        station->setVisible(false);
     if (mv::Widget* next = seekWidget(root, "Btn_Next")) {
         RepeatButtonAction(next);
         bindPressButton(next, [this](mv::Widget* button) {
