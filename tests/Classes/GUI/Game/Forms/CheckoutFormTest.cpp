@@ -183,12 +183,12 @@ class MakingStepStandInTest : public ScreenTest {};
 
 TEST_F(MakingStepStandInTest, TheStandInOfAStepStillToComeLeadsOnToTheNextStep) {
     GameScene* scene = startGameScene();
-    scene->showWinForm(WINDOW_MAKE_GARLAND);
+    scene->showWinForm(WINDOW_STIR_ICING);
     m_driver.runFor(3.1f);
-    ASSERT_NE(UIManager::instance()->findForm(WINDOW_MAKE_GARLAND), nullptr);
+    ASSERT_NE(UIManager::instance()->findForm(WINDOW_STIR_ICING), nullptr);
     tapWidget("Btn_Next");
     m_driver.runFor(3.1f);
-    EXPECT_EQ(scene->getCurrentForm(), WINDOW_CHECKOUT);
+    EXPECT_EQ(scene->getCurrentForm(), WINDOW_CHOOSE_ICING);
 }
 
 }  // namespace
