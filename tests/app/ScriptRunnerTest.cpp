@@ -238,3 +238,28 @@ TEST(TouchTargets, WidgetsCountWhileTheirTouchIsOnAndTheGameMayDecideInstead) {
 
 }  // namespace
 }  // namespace marloven
+
+namespace marloven {
+namespace {
+
+TEST(ScriptRunnerOpenWindow, OpensThroughTheGameAndCountsAWindowItCannotOpen) {
+    std::ostringstream out, err;
+    std::string opened;
+    ScriptRunner::Hooks hooks;
+    hooks.openWindow = [&opened](int windowId) {
+        opened += std::to_string(windowId) + " ";
+        return windowId != 99;
+    };
+    ScriptRunner runner(hooks, out, err);
+    std::string error;
+    ASSERT_TRUE(runner.load("open-window 23\nopen-window 99\n", "test.txt", error)) << error;
+    while (runner.beforeFrame(kDt) == ScriptRunner::Status::Running) {
+    }
+    EXPECT_EQ(opened, "23 99 ");
+    EXPECT_EQ(runner.failures(), 1);
+    EXPECT_NE(err.str().find("test.txt:2: open-window"), std::string::npos) << err.str();
+    EXPECT_FALSE(runner.load("open-window\n", "bad.txt", error));
+}
+
+}  // namespace
+}  // namespace marloven
