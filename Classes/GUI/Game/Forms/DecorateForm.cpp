@@ -200,7 +200,9 @@ bool DecorateForm::createDecorates() {
             icon->setTag(tab);
             icon->setScale(kTabIconScale);
             icon->setTouchEnabled(true);
-            bindPressButton(icon, [this](mv::Widget* pressed) { onClickedDecorate(pressed); });
+            // The tap's sound without the squash, which would end at scale 1 and undo the icon's own.
+            bindPressButton(
+                icon, [this](mv::Widget* pressed) { onClickedDecorate(pressed); }, false);
         }
         setShown(seekWidget(tabCell, "Img_Lock"), false);
         mv::Widget* mark = seekWidget(tabCell, "Img_Sel");
@@ -228,7 +230,8 @@ bool DecorateForm::createDecorates() {
                                    height);
                 icon->setTag(static_cast<int>(j));
                 icon->setTouchEnabled(true);
-                bindPressButton(icon, [this](mv::Widget* pressed) { onClickedItem(pressed); });
+                bindPressButton(
+                    icon, [this](mv::Widget* pressed) { onClickedItem(pressed); }, false);
             }
             setShown(seekWidget(cell, "Img_Sel"), false);
             mv::Widget* lock = seekWidget(cell, "Img_Lock");

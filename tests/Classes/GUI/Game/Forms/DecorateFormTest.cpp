@@ -140,8 +140,11 @@ TEST_F(DecorateFormTest, TheCreamTabOpensScrollingFromItsEndAndTheHintPointsAtTh
 
     // A cream shows Finish, marks its tab, and no hint shows again.
     openTab(DecorateForm::kCreamTab);
+    const float iconScale = icon(0, 1)->getScale();
     tapItem(1);
     EXPECT_EQ(Player::getInstance()->getCreamID(), 2);
+    EXPECT_FLOAT_EQ(icon(0, 1)->getScale(), iconScale) << "a tapped icon keeps its size";
+    EXPECT_FLOAT_EQ(m_screen->seekWidget(m_screen->getTabCell(0), "Img_Icon")->getScale(), 0.7f);
     EXPECT_TRUE(m_screen->getFinishButton()->isVisible());
     EXPECT_TRUE(m_screen->getTabMark(0)->isVisible());
     m_driver.runFor(2.5f);
