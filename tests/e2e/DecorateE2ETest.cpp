@@ -78,8 +78,9 @@ TEST_F(DecorateE2ETest, ACreamAndThreePiecesOfDifferentKindsOneDroppedOffFinishW
     EXPECT_EQ(at(5, "step"), "tab:3,cream:1,pieces:2,finished:1") << "Finish pressed, twice";
     EXPECT_EQ(at(5, "order"), "role:2,wish:2.3,model:1,icing:2,cream:1,pieces:2");
     EXPECT_EQ(at(6, "window"), "17") << "on to the box choice";
-    EXPECT_EQ(at(6, "order"), "role:2,wish:2.3,model:1,icing:2,cream:1,pieces:2")
-        << "exactly two pieces stored";
+    // The box choice adds its own part after them.
+    EXPECT_EQ(at(6, "order").rfind("role:2,wish:2.3,model:1,icing:2,cream:1,pieces:2", 0), 0u)
+        << "exactly two pieces stored: " << at(6, "order");
 }
 
 }  // namespace
