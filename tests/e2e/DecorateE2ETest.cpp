@@ -83,4 +83,17 @@ TEST_F(DecorateE2ETest, ACreamAndThreePiecesOfDifferentKindsOneDroppedOffFinishW
         << "exactly two pieces stored: " << at(6, "order");
 }
 
+// Seeded random taps and drags from the decorating step on (the robustness runs' monkey seldom
+// gets this far from a fresh launch): pieces piled, turned, dropped, tabs, locks and Finish in any
+// order, the game neither crashes nor leaves the child with nothing to touch.
+TEST_F(DecorateE2ETest, RandomInputFromTheDecoratingStepOnNeverCrashesOrStalls) {
+    const std::string script = toTheIcingChoice() + kChocolateIcing + kNext + "state\n";
+    ASSERT_EQ(m_run.play(script, {"--no-ads", "--monkey", "800"}), 0) << m_run.errors();
+    EXPECT_EQ(at(0, "window"), "16");
+    bool allGiven = false;
+    for (const std::string& line : m_run.lines())
+        allGiven = allGiven || line == "monkey: 800 inputs given";
+    EXPECT_TRUE(allGiven) << m_run.errors();
+}
+
 }  // namespace
