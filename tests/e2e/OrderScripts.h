@@ -130,6 +130,18 @@ inline constexpr const char* kBakeOnce =
     "tap-widget Panel_Tip\n"
     "tap-widget Img_Window_Close\n"
     "wait 2.5\n";
+// Frying: plugged in, heated, the basket in the oil, fried golden and the piece on the dish.
+inline constexpr const char* kFry =
+    "wait 1.1\n"
+    "drag 288 276 168 276 0.4\n"
+    "tap-widget Panel_BtnTouch\n"
+    "wait 8.8\n"
+    "state\n"
+    "wait 5.5\n"
+    "tap-widget Panel_BtnTouch\n"
+    "wait 2.3\n"
+    "drag-widget Img_Model 830 125 0.5\n"
+    "wait 0.5\n";
 inline constexpr const char* kNext = "tap-widget Btn_Next\nwait 4.3\n";
 
 // The ring donut taken for that customer and carried through every dough step and the oven to
