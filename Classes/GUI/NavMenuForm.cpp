@@ -274,6 +274,8 @@ void NavMenuForm::bindAdvertPanel() {
         delayExecute(this, 0.2f, [this] { onVideoGiftTapped(); });
     });
     if (m_videoGift) {
+        // The gift shows just below the video icon, so it keeps to the right edge with it.
+        GTools::autoLayoutNode(m_videoGift, 4, 0);
         m_videoGift->setVisible(false);
         ButtonBreathAction(m_videoGift);
     }

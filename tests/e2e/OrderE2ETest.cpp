@@ -47,17 +47,17 @@ protected:
     // wrong one sends it home, the right one takes it. Then the receipt to the customer, the
     // well-done popup closed, and the grade's stars in the hall, closed too.
     static constexpr const char* kTill =
-        "drag 452 518 631 247 0.4\nwait 0.7\ndrag 452 518 693 247 0.4\nwait 0.7\n"
-        "drag 548 518 631 247 0.4\nwait 0.7\ndrag 548 518 693 247 0.4\nwait 0.7\n"
-        "drag 452 470 631 247 0.4\nwait 0.7\ndrag 452 470 693 247 0.4\nwait 0.7\n"
-        "drag 548 470 631 247 0.4\nwait 0.7\ndrag 548 470 693 247 0.4\nwait 0.7\n"
-        "drag 422 420 753 247 0.4\nwait 0.7\ndrag 422 420 811 247 0.4\nwait 0.7\n"
-        "drag 474 420 753 247 0.4\nwait 0.7\ndrag 474 420 811 247 0.4\nwait 0.7\n"
-        "drag 526 420 753 247 0.4\nwait 0.7\ndrag 526 420 811 247 0.4\nwait 0.7\n"
-        "drag 578 420 753 247 0.4\nwait 0.7\ndrag 578 420 811 247 0.4\nwait 0.7\n"
+        "drag 452 488 631 247 0.4\nwait 0.7\ndrag 452 488 693 247 0.4\nwait 0.7\n"
+        "drag 548 488 631 247 0.4\nwait 0.7\ndrag 548 488 693 247 0.4\nwait 0.7\n"
+        "drag 452 440 631 247 0.4\nwait 0.7\ndrag 452 440 693 247 0.4\nwait 0.7\n"
+        "drag 548 440 631 247 0.4\nwait 0.7\ndrag 548 440 693 247 0.4\nwait 0.7\n"
+        "drag 422 390 753 247 0.4\nwait 0.7\ndrag 422 390 811 247 0.4\nwait 0.7\n"
+        "drag 474 390 753 247 0.4\nwait 0.7\ndrag 474 390 811 247 0.4\nwait 0.7\n"
+        "drag 526 390 753 247 0.4\nwait 0.7\ndrag 526 390 811 247 0.4\nwait 0.7\n"
+        "drag 578 390 753 247 0.4\nwait 0.7\ndrag 578 390 811 247 0.4\nwait 0.7\n"
         "wait 2.0\n"
         "state\n"
-        "drag 785 530 430 215 0.6\nwait 0.5\nstate\n"
+        "drag 785 470 430 215 0.6\nwait 0.5\nstate\n"
         "wait 4.5\ntap-widget Btn_Close\nwait 0.5\nstate\n"
         "wait 5.0\ntap-widget Btn_Close\nwait 1.0\nstate\n"
         "wait 8.0\nstate\n";
