@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Classes/GUI/support/ScreenTest.h"
+#include "Common/GTools.h"
 #include "Entity/Player.h"
 #include "GUI/Control/RoleArmature.h"
 #include "GUI/GameScene.h"
 #include "GUI/PopupFactory.h"
 #include "GUI/UIManager.h"
+#include "Json/Role.h"
 #include "Json/RoleList.h"
 #include "engine/base/RefPtr.h"
+#include "engine/director/Director.h"
 
 namespace {
 
@@ -35,6 +40,7 @@ TEST(GradeRule, ModelAndColourAreEachScoredAgainstTheWish) {
 
 class GradeShowFormTest : public ScreenTest {
 protected:
+    explicit GradeShowFormTest(mv::Size frame = {960, 640}) : ScreenTest(frame) {}
     void SetUp() override {
         startGameScene();
         m_customer = RoleArmature::create(RoleList::getInstance()->getRoleByID(0), 1.1f);
@@ -106,5 +112,54 @@ TEST_F(GradeShowFormTest, AnOrderWithoutACustomerEndsUngraded) {
     EXPECT_EQ(heard, 0);
     EXPECT_EQ(shown(), nullptr);
 }
+
+// Every customer of the list, drawn twice its size, stands inside the window beside the board,
+// clear of the praise text and of the stars, on the narrowest and a wide window.
+class GradeShowFigureTest : public GradeShowFormTest, public ::testing::WithParamInterface<mv::Size> {
+protected:
+    GradeShowFigureTest() : GradeShowFormTest(GetParam()) {}
+};
+
+TEST_P(GradeShowFigureTest, TheCustomerFitsBesideThePraiseAndTheStars) {
+    const mv::Size window = mv::Director::getInstance().getWinSize();
+    for (const auto& [id, role] : RoleList::getInstance()->getRoles()) {
+        mv::RefPtr<RoleArmature> customer = RoleArmature::create(role.get(), 1.1f);
+        ASSERT_NE(customer, nullptr);
+        Player::getInstance()->setCurrentRole(customer.get());
+        made(1, 1);
+        PopupFactory::showGrade([](int) {});
+        m_driver.runFor(1.6f);
+        GradeShowForm* popup = shown();
+        ASSERT_NE(popup, nullptr) << "role " << id;
+        const mv::Node* info = popup->findDescendantByName("Panel_Info");
+        ASSERT_NE(info, nullptr);
+        const RoleArmature* figure = nullptr;
+        for (const mv::Node* child : info->getChildren())
+            if (const auto* armature = dynamic_cast<const RoleArmature*>(child))
+                figure = armature;
+        ASSERT_NE(figure, nullptr) << "role " << id;
+        // The rig stands on its origin, as wide and tall as its record's size.
+        const mv::Size size = role->getSize();
+        const mv::Vec2 lowerLeft = figure->convertToWorldSpace({-size.width / 2, 0});
+        const mv::Vec2 upperRight = figure->convertToWorldSpace({size.width / 2, size.height});
+        const mv::Rect box{lowerLeft.x, lowerLeft.y, upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y};
+        EXPECT_GE(box.origin.x, 0) << "role " << id;
+        EXPECT_GE(box.origin.y, 0) << "role " << id;
+        EXPECT_LE(upperRight.x, window.width) << "role " << id;
+        EXPECT_LE(upperRight.y, window.height) << "role " << id;
+        for (const char* name : {"Text_1", "Img_StarSlot1", "Img_StarSlot2", "Img_StarSlot3"})
+            EXPECT_FALSE(box.intersectsRect(GTools::toWorldRect(popup->findDescendantByName(name))))
+                << "role " << id << " covers " << name;
+        popup->removeFromParent();
+        Player::getInstance()->setCurrentRole(nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, GradeShowFigureTest,
+                         ::testing::Values(mv::Size{960, 640}, mv::Size{1136, 640}),
+                         [](const ::testing::TestParamInfo<mv::Size>& frame) {
+                             return std::to_string(static_cast<int>(frame.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(frame.param.height));
+                         });
 
 }  // namespace
