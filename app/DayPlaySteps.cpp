@@ -92,9 +92,11 @@ std::string standInNext() {
     return "tap-widget Btn_Next\nwait 2.5\n";
 }
 
-std::string tapCustomer(int spot) {
-    static const float kSpots[4][2] = {{500, 258}, {670, 262}, {330, 278}, {830, 270}};
-    const int i = ((spot % 4) + 4) % 4;
+std::string tapCustomer(int module) {
+    // Where the customers of the counter, the fruit stand, the contest table and the prize shelf
+    // stand and wait (the ends of their walking paths), at their bodies.
+    static const float kSpots[4][2] = {{330, 278}, {500, 258}, {670, 262}, {830, 270}};
+    const int i = module < 1 || module > 4 ? 0 : module - 1;
     return "tap " + point(kSpots[i][0], kSpots[i][1]) + "\nwait 1.2\n";
 }
 
@@ -178,6 +180,49 @@ std::string pourIcing(int colour) {
 
 std::string pieceOnTop() {
     return "drag-widget Img_Cookie 568 165 0.5\nwait 2\n";
+}
+
+std::string makeIcing(int colour) {
+    std::string script = pourIcing(colour) + "tap-widget Btn_Yes\nwait 4.5\n";
+    for (int step = 0; step < 3; ++step)
+        script += "tap-widget Btn_Next\nwait 4.3\n";
+    return script + pourIcing(colour) + pieceOnTop();
+}
+
+std::string stepBackToFryer() {
+    return "tap-widget Btn_Back\nwait 0.6\ntap-widget Btn_Yes\nwait 4.0\n";
+}
+
+std::string decorate() {
+    return "tap 936 472\nwait 1\ntap-widget Btn_Finish\nwait 4.3\n";
+}
+
+std::string pack() {
+    std::string script;
+    for (int step = 0; step < 5; ++step)
+        script += "tap-widget Btn_Next\nwait 4.3\n";
+    return script;
+}
+
+std::string payAtTill() {
+    // The money waits in the drawer's two rows (four notes, four coins); the boxes stand to its
+    // right.
+    static const float kPieces[8][2] = {{452, 518}, {548, 518}, {452, 470}, {548, 470},
+                                        {422, 420}, {474, 420}, {526, 420}, {578, 420}};
+    static const float kBoxes[4][2] = {{631, 247}, {693, 247}, {753, 247}, {811, 247}};
+    std::string script = "wait 3.2\n";
+    for (const auto& box : kBoxes)
+        for (const auto& piece : kPieces)
+            script += "drag " + point(piece[0], piece[1]) + " " + point(box[0], box[1]) + " 0.3\nwait 0.7\n";
+    return script + "wait 2.5\n";
+}
+
+std::string handReceipt(mv::Vec2 customer) {
+    return "drag-widget Img_Ticket " + point(customer.x, customer.y) + " 0.5\nwait 5\n";
+}
+
+std::string closeGrade() {
+    return "wait 4\ntap-widget Btn_Close\nwait 2\n";
 }
 
 std::string next() {

@@ -31,9 +31,9 @@ std::string closeWelldone();
 // A stand-in screen's next button.
 std::string standInNext();
 
-// A waiting customer tapped at its standing spot (0 to 3: the counter, the fruit stand, the contest
-// table and the prize shelf's paths), and the order taken (a model chosen) or refused.
-std::string tapCustomer(int spot);
+// A waiting customer of a station module (1 to 4: the counter, the fruit stand, the contest table
+// and the prize shelf) tapped where it stands, and the order taken (a model chosen) or refused.
+std::string tapCustomer(int module);
 std::string chooseModel(int model);
 std::string refuseOrder();
 
@@ -49,6 +49,22 @@ std::string fry();
 // piece (a locked one asks whether to make it first); then the second piece put on top.
 std::string pourIcing(int colour);
 std::string pieceOnTop();
+// A locked icing made first: the making question answered yes, the icing's ingredients, fruit and
+// stirring steps played to their Next (through their stand-ins while those screens are not in the
+// game), then the made bottle poured and the second piece put on top.
+std::string makeIcing(int colour);
+// The step back from the icing choice to the fryer (the navigation's back button and its question).
+std::string stepBackToFryer();
+// Decorating: a cream colour from the first tab (the third, free from the start), then Finish.
+std::string decorate();
+// The box, its folding, the ribbon, the garland and its tying (their stand-ins' Next for now).
+std::string pack();
+// The till: every note and coin tried in each of the four boxes in turn (a piece in the wrong box
+// flies home), then the printed receipt handed to the customer at `customer`.
+std::string payAtTill();
+std::string handReceipt(mv::Vec2 customer);
+// The star grade popup closed once its stars have filled in.
+std::string closeGrade();
 // A step's pulsing Next pressed and the next screen loaded.
 std::string next();
 

@@ -15,9 +15,10 @@ namespace {
 // Window ids the player tells apart (the scene of play's screens and popups).
 constexpr int kLoading = 0, kHome = 1, kAlert = 2, kHall = 5, kNight = 6, kGetMaterial = 7, kAddMaterial = 8,
               kStirMaterial = 10, kRolling = 11, kFryDonut = 12, kChooseIcing = 13, kDecorate = 16,
-              kActorAvatar = 33, kUnlockItem = 34, kMatchGame = 41, kChoiceDialog = 42, kMedalGiving = 43,
-              kSelectModel = 37, kUnlockTip = 38, kWelldone = 39, kPrepareMatch = 40, kRewardShow = 44,
-              kToy = 46, kBakeCookie = 50, kCleanFruit = 51, kWashDesk = 52;
+              kCheckout = 22, kActorAvatar = 33, kUnlockItem = 34, kMatchGame = 41, kChoiceDialog = 42,
+              kMedalGiving = 43, kSelectModel = 37, kUnlockTip = 38, kWelldone = 39, kPrepareMatch = 40,
+              kRewardShow = 44, kToy = 46, kGradeShow = 47, kBakeCookie = 50, kCleanFruit = 51,
+              kWashDesk = 52;
 
 int number(const DayPlayer::State& state, const std::string& key, int fallback = -1) {
     const auto found = state.find(key);
@@ -165,6 +166,12 @@ DayPlayer::Move DayPlayer::decide(const State& state, const std::vector<Touchabl
             return {"locked", "tap-widget Btn_Close\nwait 0.8\n"};
         case kWelldone:
             return {"welldone", dayplay::closeWelldone()};
+        case kGradeShow:
+            // The stars given; the customer thanks the child and leaves.
+            if (!find(widgets, "Btn_Close"))
+                return {"stars", "wait 0.5\n"};
+            ++m_jobsDone;
+            return {"grade", "tap-widget Btn_Close\nwait 2\n"};
         case kChoiceDialog:
             return {"dialog", dayplay::answerDialog(widgets)};
         case kAlert:
@@ -292,12 +299,31 @@ DayPlayer::Move DayPlayer::onStep(int window, const State& state,
             if (text(state, "step") == "3")
                 return {"top", dayplay::pieceOnTop()};
             return {"icing", dayplay::pourIcing(wishedColour(text(state, "order")))};
+        case kCheckout:
+            return inTill(widgets);
+        case kDecorate:
+            // A cream colour from the first tab's list, then Finish.
+            if (find(widgets, "Btn_Finish"))
+                return {"finish", "tap-widget Btn_Finish\nwait 4.3\n"};
+            return {"decorate", dayplay::decorate()};
         default:
+            if (done)
+                return {"next", dayplay::next()};
             // A screen the player does not know yet: what it shows goes to the output once.
             if (m_unknown.insert(window).second)
                 return {"unknown", "widgets\nwait 1\n"};
             return {"wait", "wait 1\n"};
     }
+}
+
+DayPlayer::Move DayPlayer::inTill(const std::vector<TouchableWidget>& widgets) {
+    // The receipt, once printed, goes to the customer; before, the money goes into its boxes.
+    if (find(widgets, "Img_Ticket"))
+        if (const TouchableWidget* customer = find(widgets, "Panel_Role"))
+            return {"receipt", dayplay::handReceipt(customer->centre)};
+    if (hasPrefix(widgets, "Img_Dot"))
+        return {"till", dayplay::payAtTill()};
+    return {"money", "wait 0.5\n"};
 }
 
 DayPlayer::Move DayPlayer::inToyCorner(const std::vector<TouchableWidget>& widgets) {

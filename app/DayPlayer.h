@@ -51,6 +51,7 @@ private:
     Move decide(const State& state, const std::vector<TouchableWidget>& widgets);
     Move inHall(const State& state, const std::vector<TouchableWidget>& widgets);
     Move onStep(int window, const State& state, const std::vector<TouchableWidget>& widgets);
+    Move inTill(const std::vector<TouchableWidget>& widgets);
     Move inToyCorner(const std::vector<TouchableWidget>& widgets);
     Move inModelChoice(const State& state);
     void noteDay(const State& state, double gameSeconds);

@@ -1,7 +1,7 @@
 // Ten game days in a row, headless, in the release build: the program's day player (marloven
 // --play-days) plays every day the tables define from the home screen to the next day's hall,
-// through the check-in, the cleaning, the day's task, every customer of the quota, the free
-// contest, the close board and the night. The program runs as a process of its own; each day's
+// through the check-in, the cleaning, the day's task, every customer of the quota made through
+// the whole making chain and paid at the till, the free contest, the close board and the night. The program runs as a process of its own; each day's
 // first line ("play: day N at T s", T its game time) is stamped with the wall time and the
 // resident memory of the moment.
 //
@@ -25,9 +25,9 @@ namespace {
 
 constexpr int kDays = 10;
 
-// Every order is refused in the model choice while the making chain's last screens are not in
-// the game; the day player makes each order through the chain once they are.
-constexpr bool kRefuseOrders = true;
+// Every order is made through the whole chain (false: refused in the model choice, which leaves
+// out the making screens).
+constexpr bool kRefuseOrders = false;
 
 struct DayStart {
     double gameSeconds = 0;
