@@ -171,6 +171,7 @@ DayPlayer::Move DayPlayer::decide(const State& state, const std::vector<Touchabl
             if (!find(widgets, "Btn_Close"))
                 return {"stars", "wait 0.5\n"};
             ++m_jobsDone;
+            m_fried = false;
             return {"grade", "tap-widget Btn_Close\nwait 2\n"};
         case kChoiceDialog:
             return {"dialog", dayplay::answerDialog(widgets)};
@@ -298,6 +299,11 @@ DayPlayer::Move DayPlayer::onStep(int window, const State& state,
                 return {"next", dayplay::next()};
             if (text(state, "step") == "3")
                 return {"top", dayplay::pieceOnTop()};
+            // Every other order takes the step back to the fryer first, as a child trying it would.
+            if (m_jobsDone % 2 == 1 && !m_fried) {
+                m_fried = true;
+                return {"back", dayplay::stepBackToFryer()};
+            }
             return {"icing", dayplay::pourIcing(wishedColour(text(state, "order")))};
         case kCheckout:
             return inTill(widgets);

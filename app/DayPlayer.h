@@ -72,6 +72,8 @@ private:
     std::set<int> m_toysTapped;
     int m_chipsToy = 0;
 
+    // The order in progress took the step back from the icing to the fryer.
+    bool m_fried = false;
     std::set<int> m_unknown;
     std::string m_lastKey;
     double m_lastChange = 0;

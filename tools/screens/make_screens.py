@@ -115,6 +115,15 @@ def main():
         if os.path.exists(path):
             pictures[(window, top, name)] = (path, caption)
 
+    # Screens still played through a stand-in say so in the runs' logs.
+    stand_ins = set()
+    for log in ("a.log", "b.log", "c.log"):
+        with open(os.path.join(work, log), errors="replace") as file:
+            for line in file:
+                found = re.search(r"the screen of window (\d+) is not part of the game yet", line)
+                if found:
+                    stand_ins.add(int(found[1]))
+
     folder = os.path.join(options.out, "screens")
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
@@ -131,8 +140,8 @@ def main():
             title = WINDOWS.get(shown, f"window {shown}")
             if shown != window and window > 0 and shown != 30:
                 title += f" (over {WINDOWS[window].lower()})"
-            if "stand-in" in MOVES.get(caption, ""):
-                title += " (stand-in)"
+            if shown in stand_ins:
+                title += " (a stand-in for now)"
             order = (shown, top, 0)
         name = f"{window}_{top}_{move}.png".replace("-", "m") if move else f"{window}_{top}.png".replace("-", "m")
         half(path, os.path.join(folder, name))
