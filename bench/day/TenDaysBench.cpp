@@ -1,9 +1,9 @@
 // Ten game days in a row, headless, in the release build: the program's day player (marloven
 // --play-days) plays every day the tables define from the home screen to the next day's hall,
 // through the check-in, the cleaning, the day's task, every customer of the quota made through
-// the whole making chain and paid at the till, the free contest, the close board and the night. The program runs as a process of its own; each day's
-// first line ("play: day N at T s", T its game time) is stamped with the wall time and the
-// resident memory of the moment.
+// the whole making chain and paid at the till, the free contest, the close board and the night. The program
+// runs as a process of its own; each day's first line ("play: day N at T s", T its game time) is stamped with
+// the wall time and the resident memory of the moment.
 //
 //   wall_s_per_day      wall time of an average day (days 1 to 10)
 //   game_s_per_wall_s   game time over wall time of the ten days (goal: 20 or more)
