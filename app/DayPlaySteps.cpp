@@ -197,11 +197,23 @@ std::string decorate() {
     return "tap 936 472\nwait 1\ntap-widget Btn_Finish\nwait 4.3\n";
 }
 
+std::string finishChoice() {
+    return "tap-widget Btn_Finish\nwait 4.5\n";
+}
+
+std::string foldBox() {
+    return "drag 363 188 463 188 0.3\nwait 0.3\ndrag 773 188 673 188 0.3\nwait 2.0\n";
+}
+
+std::string tieGarland() {
+    return "wait 1.0\ndrag-widget Img_Part8 568 40 0.4\nwait 1.5\n";
+}
+
 std::string pack() {
-    std::string script;
-    for (int step = 0; step < 5; ++step)
-        script += "tap-widget Btn_Next\nwait 4.3\n";
-    return script;
+    // The box choice's Finish takes touches half a second after the screen comes up; the box's
+    // Finish shows once the lid has dropped on.
+    return "wait 1\n" + finishChoice() + foldBox() + "wait 2\n" + finishChoice() + finishChoice() +
+           finishChoice() + tieGarland() + next();
 }
 
 std::string payAtTill() {

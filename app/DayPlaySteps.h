@@ -57,7 +57,12 @@ std::string makeIcing(int colour);
 std::string stepBackToFryer();
 // Decorating: a cream colour from the first tab (the third, free from the start), then Finish.
 std::string decorate();
-// The box, its folding, the ribbon, the garland and its tying (their stand-ins' Next for now).
+// Packing: a choice of the box, the ribbon or the garland taken as it stands (the first free one)
+// with Finish; the box's two flaps folded in (the lid drops on) and Finish; the garland pulled
+// down until it is tied, and Next. pack() plays all five screens.
+std::string finishChoice();
+std::string foldBox();
+std::string tieGarland();
 std::string pack();
 // The till: every note and coin tried in each of the four boxes in turn (a piece in the wrong box
 // flies home), then the printed receipt handed to the customer at `customer`.

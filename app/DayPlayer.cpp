@@ -7,7 +7,10 @@
 
 #include "app/AppHooks.h"
 #include "app/DayPlaySteps.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/director/Director.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scheduler/Scheduler.h"
 
 namespace marloven {
 namespace {
@@ -15,10 +18,11 @@ namespace {
 // Window ids the player tells apart (the scene of play's screens and popups).
 constexpr int kLoading = 0, kHome = 1, kAlert = 2, kHall = 5, kNight = 6, kGetMaterial = 7, kAddMaterial = 8,
               kStirMaterial = 10, kRolling = 11, kFryDonut = 12, kChooseIcing = 13, kDecorate = 16,
-              kCheckout = 22, kActorAvatar = 33, kUnlockItem = 34, kMatchGame = 41, kChoiceDialog = 42,
-              kMedalGiving = 43, kSelectModel = 37, kUnlockTip = 38, kWelldone = 39, kPrepareMatch = 40,
-              kRewardShow = 44, kToy = 46, kGradeShow = 47, kBakeCookie = 50, kCleanFruit = 51,
-              kWashDesk = 52;
+              kSelectPackBox = 17, kMakePackBox = 18, kSelectRibbon = 19, kSelectGarland = 20,
+              kMakeGarland = 21, kCheckout = 22, kActorAvatar = 33, kUnlockItem = 34, kMatchGame = 41,
+              kChoiceDialog = 42, kMedalGiving = 43, kSelectModel = 37, kUnlockTip = 38, kWelldone = 39,
+              kPrepareMatch = 40, kRewardShow = 44, kToy = 46, kGradeShow = 47, kBakeCookie = 50,
+              kCleanFruit = 51, kWashDesk = 52;
 
 int number(const DayPlayer::State& state, const std::string& key, int fallback = -1) {
     const auto found = state.find(key);
@@ -137,8 +141,11 @@ void DayPlayer::noteDay(const State& state, double gameSeconds) {
         m_contestEntered = false;
         m_cleanings = 0;
         m_toysTapped.clear();
+        mv::Director& director = mv::Director::getInstance();
         m_out << "play: day " << day << " at " << gameSeconds << " s, "
-              << mv::TextureCache::getInstance().getTextureCount() << " textures" << std::endl;
+              << mv::TextureCache::getInstance().getTextureCount() << " textures, "
+              << director.getScheduler().getTargetCount() << " timed nodes, "
+              << director.getActionManager().getNumberOfRunningActions() << " actions" << std::endl;
         if (day - m_firstDay >= m_settings.days)
             m_done = true;
     }
@@ -179,6 +186,9 @@ DayPlayer::Move DayPlayer::decide(const State& state, const std::vector<Touchabl
             // The icing step asks whether to make a locked icing: yes, it is the wished one.
             if (window == kChooseIcing && find(widgets, "Btn_Yes"))
                 return {"make", "tap-widget Btn_Yes\nwait 4.5\n"};
+            // Every fifth packing asks for a rating.
+            if (find(widgets, "Btn_RATE"))
+                return {"rate", "tap-widget Btn_RATE\nwait 1\n"};
             if (find(widgets, "Btn_OK"))
                 return {"message", "tap-widget Btn_OK\nwait 1\n"};
             return {"question", "tap-widget Btn_No\nwait 1\n"};
@@ -305,6 +315,16 @@ DayPlayer::Move DayPlayer::onStep(int window, const State& state,
                 return {"back", dayplay::stepBackToFryer()};
             }
             return {"icing", dayplay::pourIcing(wishedColour(text(state, "order")))};
+        case kSelectPackBox:
+        case kSelectRibbon:
+        case kSelectGarland:
+            return find(widgets, "Btn_Finish") ? Move{"choice", dayplay::finishChoice()}
+                                               : Move{"wait", "wait 0.5\n"};
+        case kMakePackBox:
+            return find(widgets, "Btn_Finish") ? Move{"folded", dayplay::finishChoice()}
+                                               : Move{"fold", dayplay::foldBox()};
+        case kMakeGarland:
+            return done ? Move{"next", dayplay::next()} : Move{"tie", dayplay::tieGarland()};
         case kCheckout:
             return inTill(widgets);
         case kDecorate:

@@ -18,8 +18,10 @@ namespace marloven {
 // hall is up, or when the game has shown the same thing for kStuckSeconds of game time.
 //
 // Each move is preceded by a `state` line, so a run's output shows the whole road it took; each
-// new day prints "play: day N at T s, K textures" (T the game time, K the textures held) when
-// its hall first comes up. With a
+// new day prints "play: day N at T s, K textures, M timed nodes, A actions" when its hall first
+// comes up (T the game time; K the textures held, M the nodes with a timer or an update and A the
+// actions running at that moment, which stay level from day to day unless something is left
+// behind). With a
 // folder for pictures, the first time each screen is met it is saved there as a PNG named after
 // its window, its top form and what the player does there (see DayPlayer::shotName).
 class DayPlayer {

@@ -104,6 +104,14 @@ void Scheduler::unscheduleAllTimersForTarget(const Ref* target) {
     collectGarbage();
 }
 
+size_t Scheduler::getTargetCount() const {
+    return static_cast<size_t>(std::count_if(m_entries.begin(), m_entries.end(), [](const auto& entry) {
+        const bool timed = std::any_of(entry->timers.begin(), entry->timers.end(),
+                                       [](const auto& timer) { return !timer->removed; });
+        return !entry->removed && (timed || (entry->update && !entry->updateRemoved));
+    }));
+}
+
 bool Scheduler::isScheduled(std::string_view key, const Ref* target) const {
     const Entry* entry = findEntry(target);
     if (!entry)

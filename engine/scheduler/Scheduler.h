@@ -57,6 +57,10 @@ public:
 
     void update(float dt);
 
+    // Targets that have a timer or an update now (paused ones included): what a long run watches
+    // for timers left behind by nodes that are gone.
+    size_t getTargetCount() const;
+
     // Multiplies the dt of every frame (1 = real time). Used by tests to fast-forward.
     void setTimeScale(float scale) { m_timeScale = scale; }
     float getTimeScale() const { return m_timeScale; }

@@ -88,6 +88,21 @@ TEST_F(SchedulerTiming, SchedulingAnExistingKeyUpdatesIt) {
     EXPECT_EQ(b, 3);
 }
 
+TEST_F(SchedulerTiming, TheTargetsCountedAreThoseWithALiveTimerOrUpdate) {
+    Scheduler& scheduler = Director::getInstance().getScheduler();
+    const size_t before = scheduler.getTargetCount();
+    node->schedule([](float) {}, 0.5f, "k");
+    RefPtr<Node> once = Node::create();
+    scene->addChild(once.get());
+    once->scheduleOnce([](float) {}, 0.1f, "once");
+    EXPECT_EQ(scheduler.getTargetCount(), before + 2);
+    driver.step(10);
+    EXPECT_EQ(scheduler.getTargetCount(), before + 1) << "a timer that has run out counts no more";
+    node->removeFromParentAndCleanup(true);
+    driver.step();
+    EXPECT_EQ(scheduler.getTargetCount(), before) << "a node cleaned up takes its timers along";
+}
+
 TEST_F(SchedulerTiming, UpdateIsNotDuplicatedByReScheduling) {
     struct Counter : Node {
         int updates = 0;
