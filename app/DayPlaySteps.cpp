@@ -219,8 +219,8 @@ std::string pack() {
 std::string payAtTill() {
     // The money waits in the drawer's two rows (four notes, four coins); the boxes stand to its
     // right.
-    static const float kPieces[8][2] = {{452, 518}, {548, 518}, {452, 470}, {548, 470},
-                                        {422, 420}, {474, 420}, {526, 420}, {578, 420}};
+    static const float kPieces[8][2] = {{452, 488}, {548, 488}, {452, 440}, {548, 440},
+                                        {422, 390}, {474, 390}, {526, 390}, {578, 390}};
     static const float kBoxes[4][2] = {{631, 247}, {693, 247}, {753, 247}, {811, 247}};
     std::string script = "wait 3.2\n";
     for (const auto& box : kBoxes)
