@@ -94,11 +94,11 @@ TEST_F(PrizesE2ETest, PrizesPlacedMovedSwappedAndRemovedOnTheShelfShowInTheHalls
     // In the shelf's own list the teddy (11) is at the top and the bunny (12) below it; a tapped
     // object waits on the dish at (613, 146) until it is dragged onto a place.
     const std::string teddyOntoPlaceFive =
-        "tap 925 444\nwait 0.8\ndrag 613 146 300 268 0.4\nwait 0.8\nstate\n";
+        "tap 801 444\nwait 0.8\ndrag 613 146 300 268 0.4\nwait 0.8\nstate\n";
     ASSERT_EQ(m_run.play(std::string(kMorning) + kToTheWardrobe + kOpenTheShop +
                              "tap-widget Panel_RewardShow\nwait 5\n" + teddyOntoPlaceFive +
                              "drag-widget Panel_Item5 Panel_Item9 0.4\nwait 0.8\nstate\n"
-                             "tap 925 306\nwait 0.8\ndrag 613 146 160 390 0.4\nwait 0.8\nstate\n"
+                             "tap 801 306\nwait 0.8\ndrag 613 146 160 390 0.4\nwait 0.8\nstate\n"
                              "drag-widget Panel_Item1 Panel_Item9 0.4\nwait 0.8\nstate\n"
                              "drag-widget Panel_Item1 900 600 0.4\nwait 0.8\nstate\n" +
                              teddyOntoPlaceFive + "quit\n",
@@ -136,9 +136,9 @@ TEST_F(PrizesE2ETest, TheAssistantDressedPieceByPieceAndAtRandomWearsItInTheHall
     // The class buttons down the right (coat, trousers, head piece), each opening a board whose
     // first two slots hold free pieces; the second of each is put on.
     ASSERT_EQ(m_run.play(std::string(kMorning) + kToTheWardrobe +
-                             "tap 1074 418\nwait 1\ntap 929 430\nwait 0.5\n"
-                             "tap 1074 326\nwait 1\ntap 929 430\nwait 0.5\n"
-                             "tap 1074 234\nwait 1\ntap 929 430\nwait 0.5\n"
+                             "tap 942 408\nwait 1\ntap 797 430\nwait 0.5\n"
+                             "tap 942 316\nwait 1\ntap 797 430\nwait 0.5\n"
+                             "tap 942 224\nwait 1\ntap 797 430\nwait 0.5\n"
                              "tap-widget Btn_Next\nwait 2\nstate\nquit\n",
                          {"--no-ads"}),
               0)

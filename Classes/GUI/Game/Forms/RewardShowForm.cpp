@@ -99,13 +99,12 @@ void RewardShowForm::createUI() {
     if (!m_root)
         return;
     addChild(m_root);
-    const mv::Size window = getWindowSize();
     GTools::layoutScale(seekWidget(m_root, "Img_Bg"));
     mv::Widget* tools = seekWidget(m_root, "Img_Tools_Bg");
-    if (tools)
-        tools->setPositionX(window.width);
+    // The tabs keep their distance from the right edge, where the overlay's video icons stand.
+    GTools::layoutRight(tools);
     if (mv::Widget* items = seekWidget(m_root, "Img_Item_Bg"); items && tools)
-        items->setPositionX(window.width - tools->getCustomSize().width + 10);
+        items->setPositionX(tools->getPositionX() - tools->getCustomSize().width + 10);
     GTools::layoutRight(seekWidget(m_root, "Img_Shadow"));
 
     m_title = seekWidget<mv::ImageView>(m_root, "Img_Title");
