@@ -2,6 +2,8 @@
 
 #include "GUI/Form.h"
 #include "GUI/Game/Forms/ActorAvatarForm.h"
+#include "GUI/Game/Forms/AddFruitForm.h"
+#include "GUI/Game/Forms/AddIcingMaterialForm.h"
 #include "GUI/Game/Forms/AddMaterialForm.h"
 #include "GUI/Game/Forms/BakeCookieForm.h"
 #include "GUI/Game/Forms/CheckoutForm.h"
@@ -49,7 +51,7 @@ Form* ScreenFactory::createScreen(int windowId) {
         case WINDOW_ADD_MATERIAL:
             return AddMaterialForm::createInst();
         case WINDOW_ADD_FRUIT:
-            return notBuiltYet("AddFruitForm");
+            return AddFruitForm::createInst();
         case WINDOW_STIR_MATERIAL:
             return StirMaterialForm::createInst();
         case WINDOW_ROLLING:
@@ -59,7 +61,7 @@ Form* ScreenFactory::createScreen(int windowId) {
         case WINDOW_CHOOSE_ICING:
             return ChooseIcingForm::createInst();
         case WINDOW_ADD_ICING_MATERIAL:
-            return notBuiltYet("AddIcingMaterialForm");
+            return AddIcingMaterialForm::createInst();
         case WINDOW_STIR_ICING:
             return notBuiltYet("StirIcingForm");
         case WINDOW_DECORATE:

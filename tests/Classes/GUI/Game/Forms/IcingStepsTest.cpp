@@ -9,12 +9,16 @@
 #include "Entity/Player.h"
 #include "GUI/AlertDialog.h"
 #include "GUI/Control/IcingBottle.h"
+#include "GUI/Game/Forms/AddFruitForm.h"
+#include "GUI/Game/Forms/AddIcingMaterialForm.h"
 #include "GUI/Game/Forms/ChooseIcingForm.h"
 #include "GUI/GameScene.h"
+#include "GUI/Item/ItemWidget.h"
 #include "GUI/UIManager.h"
 #include "Json/Icing.h"
 #include "Json/ItemList.h"
 #include "engine/skeleton/TrackEntry.h"
+#include "engine/ui/ImageView.h"
 
 namespace {
 
@@ -38,6 +42,13 @@ protected:
         screen->reportState(fields);
         return fields.get("step");
     }
+    // The fruit step for the icing of that FruitID (set once the hall has started the order afresh).
+    AddFruitForm* openFruit(int fruitID) {
+        if (!m_scene)
+            m_scene = startGameScene();
+        Player::getInstance()->setFruitID(fruitID);
+        return openStep<AddFruitForm>(WINDOW_ADD_FRUIT);
+    }
     bool nextShown(const StepForm* screen) const {
         return screen->getButtonPanel() && screen->getButtonPanel()->isVisible();
     }
@@ -56,6 +67,40 @@ protected:
         m_driver.runFor(1.1f);
         for (int frame = 0; frame < 600 && screen->getStage() == ChooseIcingForm::kPouring; ++frame)
             m_driver.step();
+    }
+
+    // One finger along a straight line over the point, a frame a point, then lifted.
+    void strokeAcross(mv::Vec2 centre) {
+        const mv::Vec2 a = centre + mv::Vec2{-120, 60}, b = centre + mv::Vec2{120, 60};
+        m_driver.touchBegan(a);
+        for (int i = 1; i <= 20; ++i) {
+            m_driver.step();
+            m_driver.touchMoved(a + (b - a) * (static_cast<float>(i) / 20));
+        }
+        m_driver.step();
+        m_driver.touchEnded(b);
+        m_driver.step();
+    }
+
+    // One finger along the points, a few frames between each, then lifted.
+    void path(const std::vector<mv::Vec2>& points) {
+        m_driver.touchBegan(points.front());
+        for (size_t i = 1; i < points.size(); ++i)
+            for (int k = 1; k <= 6; ++k) {
+                m_driver.step();
+                m_driver.touchMoved(points[i - 1] +
+                                    (points[i] - points[i - 1]) * (static_cast<float>(k) / 6));
+            }
+        m_driver.step();
+        m_driver.touchEnded(points.back());
+        m_driver.step();
+    }
+    // The knife taken over the top of the board and brought down onto the line.
+    void cutAt(AddFruitForm* screen, const char* line) {
+        const mv::Vec2 knife = centreOf(screen->findDescendantByName("Img_Knife"));
+        const mv::Vec2 at = centreOf(screen->findDescendantByName(line));
+        path({knife, {knife.x, 600}, {at.x, 600}, at});
+        m_driver.runFor(2.0f);
     }
 
     GameScene* m_scene = nullptr;
@@ -170,6 +215,138 @@ TEST_F(IcingStepsTest, TheColourIsTheOrdersTheMomentThePourEnds) {
     m_driver.runFor(0.5f);
     EXPECT_EQ(Player::getInstance()->getAssistID(), 6);
     EXPECT_TRUE(Player::getInstance()->isKnown(Player::OrderPart_Icing));
+}
+
+// ---- the icing's ingredients
+
+TEST_F(IcingStepsTest, TheFourIngredientsPourInTheirOrderAndEachChangesTheBowl) {
+    auto* screen = openStep<AddIcingMaterialForm>(WINDOW_ADD_ICING_MATERIAL);
+    ASSERT_NE(screen, nullptr);
+    mv::Node* bowl = screen->findDescendantByName("Panel_Bowl");
+    auto* picture = dynamic_cast<mv::ImageView*>(screen->findDescendantByName("Img_Effect"));
+    const auto& items = screen->getIngredients();
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_FALSE(picture->isVisible()) << "the bowl starts empty";
+    const char* const pictures[] = {"imgs/stir/ui_item_wan_daoru_1.png", "imgs/stir/ui_item_wan_daoru_2.png",
+                                    "imgs/stir/ui_item_wan_daoru_3.png", "imgs/stir/ui_item_wan_daoru_4.png"};
+    for (size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        // Every later ingredient waits: dragged, it stays home.
+        for (size_t later = i + 1; later < items.size(); ++later) {
+            const mv::Vec2 home = centreOf(items[later]->getItemImage());
+            m_driver.drag(home, centreOf(bowl), 0.3f);
+            m_driver.runFor(0.5f);
+            EXPECT_EQ(centreOf(items[later]->getItemImage()), home);
+        }
+        EXPECT_EQ(step(screen), std::to_string(i));
+        m_driver.drag(centreOf(items[i]->getItemImage()), centreOf(bowl), 0.4f);
+        m_driver.runFor(1.0f);
+        strokeAcross(centreOf(bowl));
+        m_driver.runFor(4.0f);
+        EXPECT_TRUE(items[i]->getIsDirty());
+        EXPECT_EQ(step(screen), std::to_string(i + 1));
+        EXPECT_EQ(picture->getTextureName(), pictures[i]);
+        EXPECT_EQ(picture->getOpacity(), 255);
+        EXPECT_EQ(nextShown(screen), i + 1 == items.size());
+    }
+    screen->showResultLayer(screen->getNextButton());
+    m_driver.runFor(1.1f);
+    EXPECT_EQ(m_scene->getCurrentForm(), WINDOW_ADD_FRUIT);
+}
+
+TEST_F(IcingStepsTest, AnIngredientLetGoBesideTheBowlGoesHomeAndPoursNothing) {
+    auto* screen = openStep<AddIcingMaterialForm>(WINDOW_ADD_ICING_MATERIAL);
+    ASSERT_NE(screen, nullptr);
+    ItemWidget* essence = screen->getIngredients().at(0);
+    const mv::Vec2 home = centreOf(essence->getItemImage());
+    m_driver.drag(home, {480, 560}, 0.3f);
+    m_driver.runFor(1.0f);
+    EXPECT_EQ(centreOf(essence->getItemImage()), home);
+    EXPECT_EQ(step(screen), "0");
+    EXPECT_TRUE(essence->isEnabled()) << "it can be taken again";
+}
+
+// ---- the fruit
+
+TEST_F(IcingStepsTest, BothCutsInEitherOrderOpenTheBottleOnlyAtTheSecond) {
+    struct Case {
+        const char* first;
+        const char* second;
+    };
+    for (const Case& c : {Case{"Img_Line_Left", "Img_Line_Right"}, Case{"Img_Line_Right", "Img_Line_Left"}}) {
+        SCOPED_TRACE(c.first);
+        Permission::getInstance()->lockItemPermission(icing(4)->getBottleKey());
+        auto* screen = openFruit(4);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(screen->getIcing(), icing(4));
+        EXPECT_EQ(
+            dynamic_cast<mv::ImageView*>(screen->findDescendantByName("Img_Fruit_Left"))->getTextureName(),
+            "imgs/fruit/apple_left.png");
+        cutAt(screen, c.first);
+        EXPECT_EQ(step(screen), "1");
+        EXPECT_FALSE(bottleOpen(4)) << "one cut is not the making";
+        EXPECT_FALSE(nextShown(screen));
+        // The line already cut takes no second cut.
+        cutAt(screen, c.first);
+        EXPECT_EQ(step(screen), "1");
+        cutAt(screen, c.second);
+        EXPECT_EQ(step(screen), "2");
+        EXPECT_TRUE(bottleOpen(4));
+        EXPECT_TRUE(nextShown(screen));
+        EXPECT_FALSE(screen->findDescendantByName("Img_Knife")->isVisible() &&
+                     dynamic_cast<mv::Widget*>(screen->findDescendantByName("Img_Knife"))->isTouchEnabled())
+            << "the knife rests once both are cut";
+    }
+}
+
+TEST_F(IcingStepsTest, TheKnifeLetGoBeforeALineGoesHomeAndCutsNothing) {
+    auto* screen = openFruit(1);
+    ASSERT_NE(screen, nullptr);
+    mv::Node* knife = screen->findDescendantByName("Img_Knife");
+    const mv::Vec2 home = knife->getPosition();
+    path({centreOf(knife), centreOf(knife) + mv::Vec2{40, 200}});
+    m_driver.runFor(0.3f);
+    EXPECT_EQ(knife->getPosition(), home);
+    EXPECT_FALSE(screen->findDescendantByName("Img_Line_Left")->isVisible());
+    EXPECT_EQ(step(screen), "0");
+    // Leaving now keeps the icing locked.
+    m_scene->showWinForm(WINDOW_ADD_ICING_MATERIAL);
+    m_driver.runFor(0.5f);
+    EXPECT_FALSE(bottleOpen(1));
+}
+
+// FruitID names the icing by its place in the table: 0 and a place past the end name none, and
+// the screen says so instead of reading outside the table.
+TEST_F(IcingStepsTest, AFruitIdOutsideTheTableIsRefusedAndOpensNoBottle) {
+    const int outside[] = {0, static_cast<int>(ItemList::getInstance()->getIcing().size()) + 1, -3};
+    for (int fruitID : outside) {
+        SCOPED_TRACE(fruitID);
+        auto* screen = openFruit(fruitID);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->getIcing(), nullptr);
+        EXPECT_FALSE(dynamic_cast<mv::Widget*>(screen->findDescendantByName("Img_Knife"))->isTouchEnabled());
+        cutAt(screen, "Img_Line_Left");
+        EXPECT_EQ(step(screen), "0");
+        for (const Icing* each : ItemList::getInstance()->getIcing())
+            EXPECT_FALSE(bottleOpen(each->getID()));
+    }
+}
+
+TEST_F(IcingStepsTest, ThePageButtonsStepWithinTheThreePagesAndLeaveTheFruit) {
+    auto* screen = openFruit(2);
+    ASSERT_NE(screen, nullptr);
+    auto* back = dynamic_cast<mv::Widget*>(screen->findDescendantByName("Btn_1"));
+    auto* forward = dynamic_cast<mv::Widget*>(screen->findDescendantByName("Btn_2"));
+    const struct {
+        mv::Widget* button;
+        int page;
+    } presses[] = {{back, 0}, {forward, 1}, {forward, 2}, {forward, 2}, {back, 1}};
+    for (const auto& press : presses) {
+        screen->onClickDirect(press.button);
+        EXPECT_EQ(screen->getPageIndex(), press.page);
+        EXPECT_TRUE(screen->findDescendantByName("Img_Sel" + std::to_string(press.page + 1))->isVisible());
+    }
+    EXPECT_EQ(screen->getIcing(), icing(2));
 }
 
 }  // namespace
