@@ -25,6 +25,7 @@
 #include "GUI/Game/Forms/SelectGarlandForm.h"
 #include "GUI/Game/Forms/SelectPackBoxForm.h"
 #include "GUI/Game/Forms/SelectRibbonForm.h"
+#include "GUI/Game/Forms/StirIcingForm.h"
 #include "GUI/Game/Forms/StirMaterialForm.h"
 #include "GUI/Game/Forms/ToyForm.h"
 #include "GUI/Game/Forms/WashDeskForm.h"
@@ -63,7 +64,7 @@ Form* ScreenFactory::createScreen(int windowId) {
         case WINDOW_ADD_ICING_MATERIAL:
             return AddIcingMaterialForm::createInst();
         case WINDOW_STIR_ICING:
-            return notBuiltYet("StirIcingForm");
+            return StirIcingForm::createInst();
         case WINDOW_DECORATE:
             return DecorateForm::createInst();
         case WINDOW_SELECT_PACK_BOX:

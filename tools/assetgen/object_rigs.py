@@ -54,10 +54,24 @@ def _bottle_motion(name, icing_id):
 
 
 def _stir_motion(name):
+    # The icing's bowl seen from above: the creamy base, the icing's colour swirling in as it is
+    # stirred (two turns, from a faint tint to the full colour) and the fruit pieces sinking in.
+    bits = {f"bit{i}": {"color": [{"time": 0, "color": "ffffffff"}, {"time": 2.0, "color": "ffffff00"}]} for i in (1, 2, 3)}
     if "stir" in name.lower():
-        return {"duration": 1.0, "bones": {"swirl": {"rotate": _rot([(0, 0), (1.0, -360)])},
-                                           "spoon": {"rotate": _rot([(0, -20), (0.5, 20), (1.0, -20)])}}}
-    return {"duration": 1.0, "bones": {"swirl": {"rotate": _rot([(0, 0), (1.0, -20)])}}}
+        slots = {"swirl": {"color": [{"time": 0, "color": "ffffff30"}, {"time": 4.0, "color": "ffffffff"}]}, **bits}
+        bones = {"swirl": {"rotate": _rot([(0, 0), (2.0, -360), (4.0, -720)])}}
+        for i, (x, y) in enumerate(((-70, 10), (10, 22), (70, 4)), 1):
+            bones[f"bit{i}"] = {"translate": [{"time": 0, "x": x, "y": y}, {"time": 2.0, "x": x * 0.3, "y": y * 0.3}],
+                                "rotate": _rot([(0, 0), (2.0, -180)])}
+        return {"duration": 4.0, "bones": bones, "slots": slots}
+    # Before the stirring: the pieces have just landed on the cream and bob.
+    bones = {"swirl": {"rotate": _rot([(0, 0), (1.0, 0)])}}
+    for i, (x, y) in enumerate(((-70, 10), (10, 22), (70, 4)), 1):
+        bones[f"bit{i}"] = {"translate": [{"time": 0, "x": x, "y": y + 6}, {"time": 0.5, "x": x, "y": y}, {"time": 1.0, "x": x, "y": y}],
+                            "rotate": _rot([(0, 0), (1.0, 0)])}
+    slots = {"swirl": {"color": [{"time": 0, "color": "ffffff30"}]},
+             **{f"bit{i}": {"color": [{"time": 0, "color": "ffffffff"}]} for i in (1, 2, 3)}}
+    return {"duration": 1.0, "bones": bones, "slots": slots}
 
 
 def _split(value):
@@ -82,12 +96,18 @@ def _icing_rigs(ctx):
         stir = _split(record.get("StirAniName"))
         if stir and stir[0] and stir[0] != "null":
             out.append({"out": stir[0],
-                        "parts": [{"name": "bowl", "svg": I + "bowl.svg", "width": 300},
+                        "parts": [{"name": "base", "svg": "templates/icing/bowl_milk.svg", "width": 300},
                                   {"name": "swirl", "svg": I + "swirl.svg", "colour": colour, "width": 200},
-                                  {"name": "spoon", "svg": I + "whisk.svg", "colour": colour, "width": 60}],
-                        "bones": [{"name": "root"}, {"name": "swirl", "parent": "root", "y": 20}, {"name": "spoon", "parent": "root", "x": 20, "y": 40}],
-                        "slots": [{"name": "swirl", "bone": "swirl", "attachment": "swirl"}, {"name": "spoon", "bone": "spoon", "attachment": "spoon", "at": [0, 60]},
-                                  {"name": "bowl", "bone": "root", "attachment": "bowl"}],
+                                  {"name": "bit", "svg": I + "piece.svg", "colour": colour, "width": 40}],
+                        # "plane" lays the round swirl flat into the bowl; the swirl turns inside it.
+                        "bones": [{"name": "root"}, {"name": "plane", "parent": "root", "y": -46, "scaleX": 1.4, "scaleY": 0.46},
+                                  {"name": "swirl", "parent": "plane"},
+                                  {"name": "bit1", "parent": "root", "x": -70, "y": 10}, {"name": "bit2", "parent": "root", "x": 10, "y": 22},
+                                  {"name": "bit3", "parent": "root", "x": 70, "y": 4}],
+                        "slots": [{"name": "base", "bone": "root", "attachment": "base", "at": [0, -48]},
+                                  {"name": "swirl", "bone": "swirl", "attachment": "swirl"},
+                                  {"name": "bit1", "bone": "bit1", "attachment": "bit"}, {"name": "bit2", "bone": "bit2", "attachment": "bit"},
+                                  {"name": "bit3", "bone": "bit3", "attachment": "bit"}],
                         "animations": {n: _stir_motion(n) for n in set(stir[1:]) | {"stir"} if n}})
     return out
 

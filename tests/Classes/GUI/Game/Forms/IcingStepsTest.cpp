@@ -12,6 +12,7 @@
 #include "GUI/Game/Forms/AddFruitForm.h"
 #include "GUI/Game/Forms/AddIcingMaterialForm.h"
 #include "GUI/Game/Forms/ChooseIcingForm.h"
+#include "GUI/Game/Forms/StirIcingForm.h"
 #include "GUI/GameScene.h"
 #include "GUI/Item/ItemWidget.h"
 #include "GUI/UIManager.h"
@@ -347,6 +348,50 @@ TEST_F(IcingStepsTest, ThePageButtonsStepWithinTheThreePagesAndLeaveTheFruit) {
         EXPECT_TRUE(screen->findDescendantByName("Img_Sel" + std::to_string(press.page + 1))->isVisible());
     }
     EXPECT_EQ(screen->getIcing(), icing(2));
+}
+
+// ---- stirring the icing
+
+TEST_F(IcingStepsTest, ThePiecesFallThenOnlyMovesInsideTheBowlStirTheIcingToItsEnd) {
+    if (!m_scene)
+        m_scene = startGameScene();
+    Player::getInstance()->setFruitID(7);
+    m_scene->showWinForm(WINDOW_STIR_ICING);
+    m_driver.runFor(3.1f);
+    auto* screen = dynamic_cast<StirIcingForm*>(UIManager::instance()->findForm(WINDOW_STIR_ICING));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->getIcing(), icing(7));
+    mv::Node* spoon = screen->getStirerPictures().at(0);
+    mv::Node* bowl = screen->findDescendantByName("Panel_Bowl");
+    const mv::Vec2 centre = centreOf(bowl);
+    const auto stirFor = [&](mv::Vec2 around, int moves) {
+        m_driver.touchBegan(centreOf(spoon));
+        for (int i = 0; i < moves; ++i) {
+            m_driver.step();
+            m_driver.touchMoved(around + mv::Vec2{(i % 2) ? 40.0f : -40.0f, 10});
+        }
+        m_driver.touchEnded(around);
+        m_driver.step();
+    };
+    // While the fruit falls the tools wait.
+    EXPECT_FALSE(screen->arePiecesIn());
+    EXPECT_FALSE(dynamic_cast<mv::Widget*>(spoon)->isTouchEnabled());
+    m_driver.runFor(4.5f);
+    ASSERT_TRUE(screen->arePiecesIn());
+    EXPECT_EQ(step(screen), "0.00");
+    stirFor(centre + mv::Vec2{-300, 200}, 30);
+    EXPECT_EQ(step(screen), "0.00") << "outside the bowl nothing stirs";
+    stirFor(centre, 60);
+    EXPECT_NE(step(screen), "0.00");
+    for (int round = 0; round < 30 && !screen->isStirringDone(); ++round)
+        stirFor(centre, 60);
+    ASSERT_TRUE(screen->isStirringDone());
+    EXPECT_EQ(step(screen), "1.00");
+    m_driver.runFor(0.6f);
+    EXPECT_TRUE(nextShown(screen));
+    screen->showResultLayer(screen->getNextButton());
+    m_driver.runFor(1.1f);
+    EXPECT_EQ(m_scene->getCurrentForm(), WINDOW_CHOOSE_ICING);
 }
 
 }  // namespace
