@@ -16,7 +16,6 @@
 #include "GUI/Game/Forms/HallForm.h"
 #include "GUI/Game/Forms/MakeGarlandForm.h"
 #include "GUI/Game/Forms/MakePackBoxForm.h"
-#include "GUI/Game/Forms/MakingStepStandInForm.h"
 #include "GUI/Game/Forms/MatchGameForm.h"
 #include "GUI/Game/Forms/MedalGivingForm.h"
 #include "GUI/Game/Forms/PrepareMatchForm.h"
@@ -29,19 +28,6 @@
 #include "GUI/Game/Forms/StirMaterialForm.h"
 #include "GUI/Game/Forms/ToyForm.h"
 #include "GUI/Game/Forms/WashDeskForm.h"
-#include "engine/base/Log.h"
-
-namespace {
-
-// A screen that is not part of the game yet: a making step's stand-in leads on to the next step.
-Form* notBuiltYet(const char* className) {
-    if (Form* standIn = MakingStepStandInForm::createFor(className))
-        return standIn;
-    mv::logInfo("ScreenFactory: %s is not part of the game yet; no screen is shown", className);
-    return nullptr;
-}
-
-}  // namespace
 
 Form* ScreenFactory::createScreen(int windowId) {
     switch (windowId) {

@@ -175,20 +175,3 @@ TEST_F(CheckoutFormTest, TheReceiptCannotBeHandedBeforeItIsPrinted) {
 }
 
 }  // namespace
-
-namespace {
-
-// A making step not yet in the game shows its stand-in, whose Next goes on to the step after it.
-class MakingStepStandInTest : public ScreenTest {};
-
-TEST_F(MakingStepStandInTest, TheStandInOfAStepStillToComeLeadsOnToTheNextStep) {
-    GameScene* scene = startGameScene();
-    scene->showWinForm(WINDOW_STIR_ICING);
-    m_driver.runFor(3.1f);
-    ASSERT_NE(UIManager::instance()->findForm(WINDOW_STIR_ICING), nullptr);
-    tapWidget("Btn_Next");
-    m_driver.runFor(3.1f);
-    EXPECT_EQ(scene->getCurrentForm(), WINDOW_CHOOSE_ICING);
-}
-
-}  // namespace
