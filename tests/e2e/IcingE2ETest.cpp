@@ -16,26 +16,6 @@ protected:
     // The strawberry bottle (locked) touched, and yes to making it.
     static constexpr const char* kMakeStrawberry =
         "wait 1.0\ntap 183 416\nwait 1.0\ntap-widget Btn_Yes\nwait 4.0\n";
-    // The essence, the water, the sugar and the milk, each onto the bowl and poured with a stroke.
-    static constexpr const char* kFourIngredients =
-        "drag 388 495 568 258 0.5\nwait 1.0\nstroke 0.5 448 318 688 318\nwait 4.0\n"
-        "drag 218 425 568 258 0.5\nwait 1.0\nstroke 0.5 448 318 688 318\nwait 4.0\n"
-        "drag 918 190 568 258 0.5\nwait 1.0\nstroke 0.5 448 318 688 318\nwait 4.0\n"
-        "drag 818 435 568 258 0.5\nwait 1.0\nstroke 0.5 448 318 688 318\nwait 4.0\n";
-    // The knife over the top of the board and down onto the left line, then the right one.
-    static constexpr const char* kTwoCuts =
-        "wait 0.5\nstroke 1.5 768 270 768 600 518 600 518 230\nwait 2.5\n"
-        "stroke 1.0 768 270 768 600 618 600 618 230\nwait 2.5\n";
-    // The spoon moved to and fro in the bowl until the icing is stirred.
-    static constexpr const char* kStirIcing =
-        "stroke 14.0 278 266 528 262 608 270 528 278 608 262 528 270 608 278 528 262 608 270 528 278 608 "
-        "262 528 270 608 278 528 262 608 270 528 278 608 262 528 270 608 278 528 262 608 270 528 278 608 "
-        "262 528 270 608 278 528 262 608 270 528 278 608 262 528 270 608 278 528 262 608 270 528 278 608 "
-        "262 528 270 608 278 528 262 608 270 528 278 608 262 528 270 608 278 528 262 608 270 528 278 608 "
-        "262 528 270 608 278 528 262 608 270 528 278 608 262 528 270 608 278 528 262 608 270 528 278 608 "
-        "262 528 270 608 278 528 262 608 270 528 278 608 262 528 270 608 278 528 262 608 270 528 278 608 "
-        "262 528 270 608 278 528 262 608 270 528 278 608 262 528 270 608 278 528 262 608 270 528 278 608 "
-        "262 528 270 608 278 528 262 608 270 528 278 608 262 528 270 608 278\n";
     static constexpr const char* kPourStrawberry = "drag 183 416 658 340 0.5\nwait 5.0\n";
     static constexpr const char* kSecondPiece = "drag-widget Img_Cookie 568 170 0.4\nwait 1.0\n";
 
@@ -71,10 +51,11 @@ TEST_F(IcingE2ETest, AnOrderThroughTheDoughStepsTakesAnOpenIcingAndReachesTheDec
 
 TEST_F(IcingE2ETest, ALockedIcingIsMadeFromAFreshStoreAndItsBottlePoursExactlyOnce) {
     const std::string script =
-        order_scripts::toTheIcingChoice() + kMakeStrawberry + "state\n" + kFourIngredients + "state\n" +
-        order_scripts::kNext + "state\n" + kTwoCuts + "state\n" + order_scripts::kNext + "state\n" +
-        "wait 4.5\n" + kStirIcing + "wait 1.0\nstate\n" + order_scripts::kNext + "state\n" + kPourStrawberry +
-        "state\n" + kSecondPiece + order_scripts::kNext + "state\n" +
+        order_scripts::toTheIcingChoice() + kMakeStrawberry + "state\n" + order_scripts::kFourIngredients +
+        "state\n" + order_scripts::kNext + "state\n" + order_scripts::kTwoCuts + "state\n" +
+        order_scripts::kNext + "state\n" + "wait 4.5\n" + order_scripts::kStirIcing + "wait 1.0\nstate\n" +
+        order_scripts::kNext + "state\n" + kPourStrawberry + "state\n" + kSecondPiece + order_scripts::kNext +
+        "state\n" +
         // back from decorating to the shelf: the strawberry bottle is empty again
         "tap-widget Btn_Back\nwait 0.6\ntap-widget Btn_Yes\nwait 4.0\nstate\ntap 183 416\nwait 1.0\nstate\n";
     ASSERT_EQ(m_run.play(script, {"--no-ads"}), 0) << m_run.errors();

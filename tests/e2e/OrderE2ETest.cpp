@@ -9,12 +9,11 @@ namespace {
 
 // A whole order of the first day, from the tap on the customer in the hall through every making
 // step to the till and the star grade, by the desktop program's own taps, drags and strokes. The
-// first customer wishes the star cake (model 2) in lemon (colour 3). The making of an icing (its
-// three steps are not in the game yet) goes through their stand-ins, whose Next goes on. The
+// first customer wishes the star cake (model 2) in lemon (colour 3). The locked icing is made
+// first, through its ingredients, its fruit and its stirring. The
 // scripts use the 1136 x 640 frame of GameRun and the shared scripts of the dough chain.
 class OrderE2ETest : public ::testing::Test {
 protected:
-    static constexpr const char* kStandInNext = "tap-widget Btn_Next\nwait 3.8\n";
     static constexpr const char* kFinish = "tap-widget Btn_Finish\nwait 4.5\n";
     // Packing: the box offered first, its two flaps folded, the ribbon and the garland offered
     // first, the garland tied.
@@ -35,8 +34,7 @@ protected:
                              " 375\nwait 4.0\n" + kFetch + kNext + kPour + kNext + kStir + kNext +
                              kRollAndCut + kNext + kBakeOnce + kBakeOnce + "tap-widget Btn_Next\nwait 3.5\n";
         script += "tap " + bottle + " 416\nwait 0.8\ntap-widget Btn_Yes\nwait 3.8\n";
-        for (int step = 0; step < 3; ++step)
-            script += kStandInNext;
+        script += makeIcing();
         script += "drag " + bottle + " 416 568 330 0.6\nwait 5\n" +
                   "drag-widget Img_Cookie 568 165 0.5\nwait 2\n" + kNext;
         // Decorating: the lemon cream, then Finish.

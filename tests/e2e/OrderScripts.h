@@ -173,4 +173,31 @@ inline constexpr const char* kStoreWithChocolateMade =
     "{\"format\": \"marloven-store\", \"version\": 1, \"values\": "
     "{\"Icing_Chocolate_Bottle\": {\"type\": \"bool\", \"value\": true}}}\n";
 
+// Making a locked icing, once its making is agreed on the shelf: the essence, the water, the sugar
+// and the milk each onto the bowl and poured with a stroke; the knife over the top of the board and
+// down onto the left cut line, then the right one; the spoon moved to and fro in the bowl once the
+// fruit has fallen in, until the icing is stirred. Each ends with its screen's Next shown.
+inline constexpr const char* kFourIngredients =
+    "drag 388 495 568 258 0.5\nwait 1.0\nstroke 0.5 448 318 688 318\nwait 4.0\n"
+    "drag 218 425 568 258 0.5\nwait 1.0\nstroke 0.5 448 318 688 318\nwait 4.0\n"
+    "drag 918 190 568 258 0.5\nwait 1.0\nstroke 0.5 448 318 688 318\nwait 4.0\n"
+    "drag 818 435 568 258 0.5\nwait 1.0\nstroke 0.5 448 318 688 318\nwait 4.0\n";
+inline constexpr const char* kTwoCuts =
+    "wait 0.5\nstroke 1.5 768 270 768 600 518 600 518 230\nwait 2.5\n"
+    "stroke 1.0 768 270 768 600 618 600 618 230\nwait 2.5\n";
+inline constexpr const char* kStirIcing =
+    "stroke 14.0 278 266 528 262 608 270 528 278 608 262 528 270 608 278 528 262 608 270 528 278 608 "
+    "262 528 270 608 278 528 262 608 270 528 278 608 262 528 270 608 278 528 262 608 270 528 278 608 "
+    "262 528 270 608 278 528 262 608 270 528 278 608 262 528 270 608 278 528 262 608 270 528 278 608 "
+    "262 528 270 608 278 528 262 608 270 528 278 608 262 528 270 608 278 528 262 608 270 528 278 608 "
+    "262 528 270 608 278 528 262 608 270 528 278 608 262 528 270 608 278 528 262 608 270 528 278 608 "
+    "262 528 270 608 278 528 262 608 270 528 278 608 262 528 270 608 278 528 262 608 270 528 278 608 "
+    "262 528 270 608 278 528 262 608 270 528 278 608 262 528 270 608 278 528 262 608 270 528 278 608 "
+    "262 528 270 608 278 528 262 608 270 528 278 608 262 528 270 608 278\n";
+// The three, each followed by its Next, back to the shelf of bottles.
+inline std::string makeIcing() {
+    return std::string(kFourIngredients) + kNext + kTwoCuts + kNext + "wait 4.5\n" + kStirIcing +
+           "wait 1.0\n" + kNext;
+}
+
 }  // namespace order_scripts
