@@ -182,11 +182,29 @@ std::string pieceOnTop() {
     return "drag-widget Img_Cookie 568 165 0.5\nwait 2\n";
 }
 
+std::string pourIcingIngredients() {
+    // Essence, water, sugar and milk, each dragged into the bowl and tipped by a sideways stroke.
+    return "drag 388 495 568 258 0.5\nwait 1.0\nstroke 0.5 448 318 688 318\nwait 4.0\n"
+           "drag 218 425 568 258 0.5\nwait 1.0\nstroke 0.5 448 318 688 318\nwait 4.0\n"
+           "drag 918 190 568 258 0.5\nwait 1.0\nstroke 0.5 448 318 688 318\nwait 4.0\n"
+           "drag 818 435 568 258 0.5\nwait 1.0\nstroke 0.5 448 318 688 318\nwait 4.0\n";
+}
+
+std::string cutFruit() {
+    return "wait 0.5\nstroke 1.5 768 270 768 600 518 600 518 230\nwait 2.5\n"
+           "stroke 1.0 768 270 768 600 618 600 618 230\nwait 2.5\n";
+}
+
+std::string stirIcing() {
+    std::string stroke = "wait 4.5\nstroke 14.0 278 266";
+    for (int turn = 0; turn < 15; ++turn)
+        stroke += " 528 262 608 270 528 278 608 262 528 270 608 278";
+    return stroke + "\nwait 1.0\n";
+}
+
 std::string makeIcing(int colour) {
-    std::string script = pourIcing(colour) + "tap-widget Btn_Yes\nwait 4.5\n";
-    for (int step = 0; step < 3; ++step)
-        script += "tap-widget Btn_Next\nwait 4.3\n";
-    return script + pourIcing(colour) + pieceOnTop();
+    return pourIcing(colour) + "tap-widget Btn_Yes\nwait 4.5\n" + pourIcingIngredients() + next() +
+           cutFruit() + next() + stirIcing() + next() + pourIcing(colour) + pieceOnTop();
 }
 
 std::string stepBackToFryer() {

@@ -49,9 +49,12 @@ std::string fry();
 // piece (a locked one asks whether to make it first); then the second piece put on top.
 std::string pourIcing(int colour);
 std::string pieceOnTop();
-// A locked icing made first: the making question answered yes, the icing's ingredients, fruit and
-// stirring steps played to their Next (through their stand-ins while those screens are not in the
-// game), then the made bottle poured and the second piece put on top.
+// Making a locked icing: its four ingredients poured, the fruit cut twice, the pieces stirred in.
+std::string pourIcingIngredients();
+std::string cutFruit();
+std::string stirIcing();
+// A locked icing made first: the making question answered yes, the three making steps played to
+// their Next, then the made bottle poured and the second piece put on top.
 std::string makeIcing(int colour);
 // The step back from the icing choice to the fryer (the navigation's back button and its question).
 std::string stepBackToFryer();

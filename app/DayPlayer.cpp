@@ -18,11 +18,11 @@ namespace {
 // Window ids the player tells apart (the scene of play's screens and popups).
 constexpr int kLoading = 0, kHome = 1, kAlert = 2, kHall = 5, kNight = 6, kGetMaterial = 7, kAddMaterial = 8,
               kStirMaterial = 10, kRolling = 11, kFryDonut = 12, kChooseIcing = 13, kDecorate = 16,
-              kSelectPackBox = 17, kMakePackBox = 18, kSelectRibbon = 19, kSelectGarland = 20,
-              kMakeGarland = 21, kCheckout = 22, kActorAvatar = 33, kUnlockItem = 34, kMatchGame = 41,
-              kChoiceDialog = 42, kMedalGiving = 43, kSelectModel = 37, kUnlockTip = 38, kWelldone = 39,
-              kPrepareMatch = 40, kRewardShow = 44, kToy = 46, kGradeShow = 47, kBakeCookie = 50,
-              kCleanFruit = 51, kWashDesk = 52;
+              kAddFruit = 9, kAddIcingMaterial = 14, kStirIcing = 15, kSelectPackBox = 17, kMakePackBox = 18,
+              kSelectRibbon = 19, kSelectGarland = 20, kMakeGarland = 21, kCheckout = 22, kActorAvatar = 33,
+              kUnlockItem = 34, kMatchGame = 41, kChoiceDialog = 42, kMedalGiving = 43, kSelectModel = 37,
+              kUnlockTip = 38, kWelldone = 39, kPrepareMatch = 40, kRewardShow = 44, kToy = 46,
+              kGradeShow = 47, kBakeCookie = 50, kCleanFruit = 51, kWashDesk = 52;
 
 int number(const DayPlayer::State& state, const std::string& key, int fallback = -1) {
     const auto found = state.find(key);
@@ -315,6 +315,12 @@ DayPlayer::Move DayPlayer::onStep(int window, const State& state,
                 return {"back", dayplay::stepBackToFryer()};
             }
             return {"icing", dayplay::pourIcing(wishedColour(text(state, "order")))};
+        case kAddIcingMaterial:
+            return done ? Move{"next", dayplay::next()} : Move{"essence", dayplay::pourIcingIngredients()};
+        case kAddFruit:
+            return done ? Move{"next", dayplay::next()} : Move{"cut", dayplay::cutFruit()};
+        case kStirIcing:
+            return done ? Move{"next", dayplay::next()} : Move{"stir icing", dayplay::stirIcing()};
         case kSelectPackBox:
         case kSelectRibbon:
         case kSelectGarland:
