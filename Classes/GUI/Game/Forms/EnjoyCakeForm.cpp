@@ -226,28 +226,27 @@ void EnjoyCakeForm::makeEatenPicture() {
     m_cake->getParent()->addChild(m_eaten, m_cake->getLocalZOrder() - 1);
 }
 
-void EnjoyCakeForm::onClickEatBtn() {
+bool EnjoyCakeForm::chooseMode(int mode) {
     if (m_chosen)
-        return;
+        return false;
     SoundManage::instance()->playSound(kSoundChoice, false, false);
     setShown(m_eatButton, false);
     setShown(m_blowButton, false);
     m_chosen = true;
-    m_mode = kEat;
+    m_mode = mode;
     showUI();
+    return true;
+}
+
+void EnjoyCakeForm::onClickEatBtn() {
+    if (!chooseMode(kEat))
+        return;
     blowTheCandle();
     playStartAction();
 }
 
 void EnjoyCakeForm::onClickBlowBtn() {
-    if (m_chosen)
-        return;
-    SoundManage::instance()->playSound(kSoundChoice, false, false);
-    setShown(m_eatButton, false);
-    setShown(m_blowButton, false);
-    m_chosen = true;
-    m_mode = kBlow;
-    showUI();
+    chooseMode(kBlow);
 }
 
 // ---- eat mode

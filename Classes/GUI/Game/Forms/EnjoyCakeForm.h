@@ -58,6 +58,8 @@ public:
     // The picture the bites clear, null before eat mode is built.
     mv::RenderTexture* getEatenPicture() const { return m_eaten; }
 
+    // The first choice of a game wins; false once one is chosen.
+    bool chooseMode(int mode);
     void onClickEatBtn();
     void onClickBlowBtn();
     // One bite at a point of the screen (world space), as a touch on the cake takes it.
