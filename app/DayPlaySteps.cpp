@@ -88,7 +88,7 @@ std::string closeWelldone() {
     return "tap-widget Btn_Close\nwait 3\n";
 }
 
-std::string standInNext() {
+std::string leaveByNext() {
     return "tap-widget Btn_Next\nwait 2.5\n";
 }
 

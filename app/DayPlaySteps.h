@@ -28,8 +28,8 @@ std::string washDesk();
 std::string cleanFruit(const std::vector<TouchableWidget>& widgets);
 // The well-done popup that ends a task or an order, closed.
 std::string closeWelldone();
-// A stand-in screen's next button.
-std::string standInNext();
+// A screen outside the making chain left by its next button (the dressing-up, the medals).
+std::string leaveByNext();
 
 // A waiting customer of a station module (1 to 4: the counter, the fruit stand, the contest table
 // and the prize shelf) tapped where it stands, and the order taken (a model chosen) or refused.

@@ -210,7 +210,7 @@ DayPlayer::Move DayPlayer::decide(const State& state, const std::vector<Touchabl
         case kActorAvatar:
             // Dressed as she is; the next button leads back to the hall.
             if (find(widgets, "Btn_Next"))
-                return {"dress", dayplay::standInNext()};
+                return {"dress", dayplay::leaveByNext()};
             return {"wait", "wait 1\n"};
         case kPrepareMatch:
             if (find(widgets, "Btn_Go"))
@@ -222,7 +222,7 @@ DayPlayer::Move DayPlayer::decide(const State& state, const std::vector<Touchabl
             return {"countin", "wait 0.5\n"};
         case kMedalGiving:
             if (find(widgets, "Btn_Next"))
-                return {"medals", dayplay::standInNext()};
+                return {"medals", dayplay::leaveByNext()};
             return {"ceremony", "wait 1\n"};
         default:
             return onStep(window, state, widgets);

@@ -17,9 +17,7 @@ namespace play = marloven::dayplay;
 // out (the front desk as its task, two customers wishing the ring donut in strawberry and the star
 // cookie in lemon).
 //
-// Still to come: the icing's ingredients, fruit and stirring steps are played through their
-// stand-ins' Next until those screens are in the game; the cake-eating screen, which nothing in the
-// day switches to, is not played here.
+// The cake-eating screen, which nothing in the day switches to, is not played here.
 class WholeDayE2ETest : public ::testing::Test {
 protected:
     // From a fresh launch to the hall's time card.
