@@ -120,6 +120,15 @@ class Sheets(unittest.TestCase):
                 self.assertTrue(x + w <= ox or ox + ow <= x or y + h <= oy or oy + oh <= y, "frames overlap")
             rects.append((x, y, w, h))
 
+    def test_a_tight_page_ends_at_its_frames(self):
+        # The toy corner's frames: rounded up to powers of two they take a 1024 x 2048 page.
+        sizes = [(960, 640), (528, 448), (86, 197), (86, 197)]
+        self.assertEqual(sheets.shelf_pack(sizes, 2)[:2], (1024, 2048))
+        width, height, places = sheets.shelf_pack(sizes, 2, tight=True)
+        self.assertEqual((width, height), (964, 1094))
+        self.assertEqual(max(x + w for (x, _), (w, _) in zip(places, sizes)) + 2, width)
+        self.assertEqual(max(y + h for (_, y), (_, h) in zip(places, sizes)) + 2, height)
+
     def test_a_name_listed_twice_is_refused(self):
         ws = Workspace()
         img = Image.new("RGBA", (4, 4), (255, 0, 0, 255))

@@ -4,6 +4,9 @@ a property list (frame name -> "frame", "offset", "rotated", "sourceColorRect", 
 
 A recipe: {"kind": "sheet", "out": "imgs/home/home.plist", "padding": 2,
            "frames": [picture entries with "frame" instead of "out"]}
+With "tight": true the page is cut to the frames it holds instead of rounded up to powers of two:
+a page whose frames fill little more than half of the rounded one costs the memory of the
+other half for as long as it is loaded.
 """
 
 import io
@@ -25,9 +28,10 @@ def trim(image):
     return image.crop(box), (box[0], box[1])
 
 
-def shelf_pack(sizes, padding, max_side=4096):
+def shelf_pack(sizes, padding, max_side=4096, tight=False):
     """Places rectangles (w, h) on a page; returns (page w, page h, [(x, y)]) with the smallest
-    area found among power-of-two page widths."""
+    area found among power-of-two page widths. A tight page ends at the frames' right and bottom
+    edges (and their padding); otherwise its sides are powers of two."""
     order = sorted(range(len(sizes)), key=lambda i: (-sizes[i][1], -sizes[i][0]))
     best = None
     widest = max((w for w, _ in sizes), default=1) + 2 * padding
@@ -37,6 +41,7 @@ def shelf_pack(sizes, padding, max_side=4096):
             places = [None] * len(sizes)
             x = y = padding
             shelf = 0
+            right = 0
             for i in order:
                 w, h = sizes[i]
                 if x + w + padding > width:
@@ -44,13 +49,14 @@ def shelf_pack(sizes, padding, max_side=4096):
                     shelf = 0
                 places[i] = (x, y)
                 x += w + padding
+                right = max(right, x)
                 shelf = max(shelf, h)
             height = y + shelf + padding
-            page_h = 1
+            page_w, page_h = (right, height) if tight else (width, 1)
             while page_h < height:
                 page_h *= 2
-            if page_h <= max_side and (best is None or width * page_h < best[0] * best[1]):
-                best = (width, page_h, places)
+            if page_h <= max_side and (best is None or page_w * page_h < best[0] * best[1]):
+                best = (page_w, page_h, places)
         width *= 2
     if best is None:
         raise ValueError("the frames do not fit on a 4096 x 4096 page")
@@ -71,7 +77,7 @@ def _render_png(text, width, height, source):
     return Image.open(io.BytesIO(result.stdout)).convert("RGBA")
 
 
-def write_sheet(ctx, out, frames, padding, source):
+def write_sheet(ctx, out, frames, padding, source, tight=False):
     """frames: list of (name, RGBA image). Writes the page and the plist."""
     names = [n for n, _ in frames]
     if len(set(names)) != len(names):
@@ -79,7 +85,7 @@ def write_sheet(ctx, out, frames, padding, source):
         raise AssetError(source, f"frame name(s) listed twice: {', '.join(dup)}")
     trimmed = [(name, *trim(img), img.size) for name, img in frames]
     try:
-        page_w, page_h, places = shelf_pack([t[1].size for t in trimmed], padding)
+        page_w, page_h, places = shelf_pack([t[1].size for t in trimmed], padding, tight=tight)
     except ValueError as e:
         raise AssetError(source, str(e)) from None
     page = Image.new("RGBA", (page_w, page_h), (0, 0, 0, 0))
@@ -117,4 +123,5 @@ def build(ctx, recipe, source):
 
     with ThreadPoolExecutor(ctx.jobs) as pool:
         images = list(pool.map(lambda j: _render_png(j[1], j[2], j[3], source), jobs))
-    write_sheet(ctx, out, [(j[0], img) for j, img in zip(jobs, images)], int(recipe.get("padding", 2)), source)
+    write_sheet(ctx, out, [(j[0], img) for j, img in zip(jobs, images)], int(recipe.get("padding", 2)), source,
+                tight=bool(recipe.get("tight", False)))

@@ -26,17 +26,26 @@ bool decodePicture(const unsigned char* data, size_t length, DecodedPicture& pic
         logWarn("Image: decoding failed: %s", IMG_GetError());
         return false;
     }
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba)
+    picture.width = decoded->w;
+    picture.height = decoded->h;
+    const int rowBytes = picture.width * 4;
+    picture.rgba.resize(static_cast<size_t>(rowBytes) * static_cast<size_t>(picture.height));
+    // Plain RGB or RGBA rows convert straight into the picture's own: a large picture is held
+    // twice while it is read (SDL_image's surface and ours), not three times. Palettes and colour
+    // keys take SDL's surface conversion, which turns the key into transparency.
+    SurfacePtr converted;
+    const SDL_Surface* source = decoded.get();
+    if (SDL_ISPIXELFORMAT_INDEXED(decoded->format->format) || SDL_HasColorKey(decoded.get())) {
+        converted.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        decoded.reset();
+        source = converted.get();
+    }
+    if (!source ||
+        SDL_ConvertPixels(picture.width, picture.height, source->format->format, source->pixels,
+                          source->pitch, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), rowBytes) != 0) {
+        logWarn("Image: pixels not converted to RGBA: %s", SDL_GetError());
+        picture = DecodedPicture();
         return false;
-    picture.width = rgba->w;
-    picture.height = rgba->h;
-    const size_t rowBytes = static_cast<size_t>(picture.width) * 4;
-    picture.rgba.resize(rowBytes * static_cast<size_t>(picture.height));
-    const auto* src = static_cast<const unsigned char*>(rgba->pixels);
-    for (int row = 0; row < picture.height; ++row) {
-        std::memcpy(picture.rgba.data() + static_cast<size_t>(row) * rowBytes,
-                    src + static_cast<size_t>(row) * static_cast<size_t>(rgba->pitch), rowBytes);
     }
     return true;
 }
