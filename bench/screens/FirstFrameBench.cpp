@@ -7,33 +7,14 @@
 // Medians over the iterations (each a new launch) of wall time; CPU is the whole process's.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
-#include <algorithm>
-#include <chrono>
 #include <vector>
 
+#include "bench/screens/BenchClock.h"
 #include "bench/screens/ScreenSession.h"
 #include "engine/scene/Scene.h"
 
 namespace marloven {
 namespace {
-
-double nowMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-double median(std::vector<double> v) {
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 void BM_HomeFirstFrame(benchmark::State& state) {
     std::vector<double> first, firstCpu, worstLoading, worstHome;

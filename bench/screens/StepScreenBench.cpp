@@ -6,10 +6,6 @@
 // picture the hall does not hold are dropped, so each build is as cold as a child's first one.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
-#include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "Entity/Player.h"
@@ -17,6 +13,7 @@
 #include "GUI/GameScene.h"
 #include "GUI/GameSceneLoadingForm.h"
 #include "GUI/WindowId.h"
+#include "bench/screens/BenchClock.h"
 #include "bench/screens/ScreenScripts.h"
 #include "bench/screens/ScreenSession.h"
 #include "engine/base/AutoreleasePool.h"
@@ -25,22 +22,6 @@
 
 namespace marloven {
 namespace {
-
-double nowMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-double median(std::vector<double> v) {
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 void BM_StepScreenFromShowWinForm(benchmark::State& state) {
     ScreenSession session;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "GameRun.h"
+#include "OrderRunTest.h"
 #include "OrderScripts.h"
 
 namespace {
@@ -13,21 +13,7 @@ using namespace order_scripts;
 // dough step to the icing choice, by the desktop program's own taps, drags and strokes. The
 // scripts use the 1136 x 640 frame of GameRun: the layouts' points are those of a 960-unit wide
 // screen shifted by 88 where a screen centres its part horizontally.
-class DoughE2ETest : public ::testing::Test {
-protected:
-    std::string at(size_t index, const std::string& key) const {
-        if (index >= m_run.states().size())
-            return "(no state " + std::to_string(index) + ")";
-        const auto found = m_run.states()[index].find(key);
-        return found == m_run.states()[index].end() ? "(missing)" : found->second;
-    }
-    // "window top step" of a state line.
-    std::string where(size_t index) const {
-        return at(index, "window") + " " + at(index, "top") + " " + at(index, "step");
-    }
-
-    GameRun m_run;
-};
+class DoughE2ETest : public OrderRunTest {};
 
 TEST_F(DoughE2ETest, AnOrderGoesFromTheCustomerThroughEveryDoughStepOvenAndFryerToTheIcing) {
     const std::string script = std::string(kToTheFirstOrder) + "state\n" +

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "GameRun.h"
+#include "OrderRunTest.h"
 #include "OrderScripts.h"
 
 namespace {
@@ -11,29 +11,13 @@ namespace {
 // The icing of an order, by the desktop program's own taps, drags and strokes on GameRun's
 // 1136 x 640 frame: the shelf's bottles stand at x 183 + 110 a bottle, y 416; the piece's drop area
 // is around (658, 340).
-class IcingE2ETest : public ::testing::Test {
+class IcingE2ETest : public OrderRunTest {
 protected:
     // The strawberry bottle (locked) touched, and yes to making it.
     static constexpr const char* kMakeStrawberry =
         "wait 1.0\ntap 183 416\nwait 1.0\ntap-widget Btn_Yes\nwait 4.0\n";
     static constexpr const char* kPourStrawberry = "drag 183 416 658 340 0.5\nwait 5.0\n";
     static constexpr const char* kSecondPiece = "drag-widget Img_Cookie 568 170 0.4\nwait 1.0\n";
-
-    std::string at(size_t index, const std::string& key) const {
-        if (index >= m_run.states().size())
-            return "(no state " + std::to_string(index) + ")";
-        const auto found = m_run.states()[index].find(key);
-        return found == m_run.states()[index].end() ? "(missing)" : found->second;
-    }
-    // "window top step" of a state line.
-    std::string where(size_t index) const {
-        return at(index, "window") + " " + at(index, "top") + " " + at(index, "step");
-    }
-    bool orderHas(size_t index, const std::string& part) const {
-        return at(index, "order").find(part) != std::string::npos;
-    }
-
-    GameRun m_run;
 };
 
 TEST_F(IcingE2ETest, AnOrderThroughTheDoughStepsTakesAnOpenIcingAndReachesTheDecorating) {

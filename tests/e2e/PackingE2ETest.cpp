@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "GameRun.h"
+#include "OrderRunTest.h"
 #include "OrderScripts.h"
 
 namespace {
@@ -14,7 +14,7 @@ namespace {
 // chosen and the garland tied, on to the till. The points are those of GameRun's 1136 x 640
 // frame: the choice lists' cells sit at y 444, x 283 + 98 a cell; the open flaps of the box at
 // (363, 188) and (773, 188).
-class PackingE2ETest : public ::testing::Test {
+class PackingE2ETest : public OrderRunTest {
 protected:
     static std::string cell(int index) {
         return "tap " + std::to_string(283 + 98 * index) + " 444\nwait 1.0\n";
@@ -31,22 +31,6 @@ protected:
     static constexpr const char* kTieGarland = "wait 1.0\ndrag-widget Img_Part8 568 40 0.4\nwait 1.5\n";
     // A locked cell tapped, the video offer taken, and the video watched (5 s on the desktop).
     static constexpr const char* kWatchVideo = "tap-widget Btn_Video\nwait 6.5\n";
-
-    std::string at(size_t index, const std::string& key) const {
-        if (index >= m_run.states().size())
-            return "(no state " + std::to_string(index) + ")";
-        const auto found = m_run.states()[index].find(key);
-        return found == m_run.states()[index].end() ? "(missing)" : found->second;
-    }
-    // "window top step" of a state line.
-    std::string where(size_t index) const {
-        return at(index, "window") + " " + at(index, "top") + " " + at(index, "step");
-    }
-    bool orderHas(size_t index, const std::string& part) const {
-        return at(index, "order").find(part) != std::string::npos;
-    }
-
-    GameRun m_run;
 };
 
 TEST_F(PackingE2ETest, AnOrderIsBoxedFoldedTiedWithAVideoRibbonAndGoesToTheTill) {

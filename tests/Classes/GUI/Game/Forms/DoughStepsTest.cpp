@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/GUI/support/ScreenTest.h"
+#include "Classes/GUI/support/StepScreenTest.h"
 #include "Common/Permission.h"
 #include "Common/SaveManage.h"
 #include "Common/StateReport.h"
@@ -25,25 +25,8 @@ namespace {
 
 // The making steps, each shown by the scene of play as the chain shows it, and played with the
 // driver's touches.
-class DoughStepsTest : public ScreenTest {
+class DoughStepsTest : public StepScreenTest {
 protected:
-    template <typename T>
-    T* openStep(int windowId, int model = 1) {
-        // The hall starts every order afresh, so the model is chosen once it is there.
-        if (!m_scene)
-            m_scene = startGameScene();
-        Player::getInstance()->setModelID(model);
-        m_scene->showWinForm(windowId);
-        m_driver.runFor(3.1f);
-        auto* screen = dynamic_cast<T*>(UIManager::instance()->findForm(static_cast<WINDOW_ID>(windowId)));
-        EXPECT_NE(screen, nullptr) << "window " << windowId;
-        return screen;
-    }
-    std::string step(const StateReporter* screen) const {
-        StateFields fields;
-        screen->reportState(fields);
-        return fields.get("step");
-    }
     mv::Vec2 at(const mv::Node* node) const { return centreOf(node); }
     void dragTo(const mv::Node* from, const mv::Node* to, float seconds = 0.4f) {
         m_driver.drag(at(from), at(to), seconds);
@@ -66,11 +49,6 @@ protected:
             points.push_back(a + (b - a) * (static_cast<float>(i) / count));
         return points;
     }
-    bool nextShown(const StepForm* screen) const {
-        return screen->getButtonPanel() && screen->getButtonPanel()->isVisible();
-    }
-
-    GameScene* m_scene = nullptr;
 };
 
 // ---- fetching

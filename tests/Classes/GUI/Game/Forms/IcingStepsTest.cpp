@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/GUI/support/ScreenTest.h"
+#include "Classes/GUI/support/StepScreenTest.h"
 #include "Common/Permission.h"
 #include "Common/StateReport.h"
 #include "Entity/Player.h"
@@ -25,33 +25,14 @@ namespace {
 
 // The icing step and the screens that make a locked icing, each shown by the scene of play as the
 // chain shows it and played with the driver's touches.
-class IcingStepsTest : public ScreenTest {
+class IcingStepsTest : public StepScreenTest {
 protected:
-    template <typename T>
-    T* openStep(int windowId, int model = 1) {
-        if (!m_scene)
-            m_scene = startGameScene();
-        Player::getInstance()->setModelID(model);
-        m_scene->showWinForm(windowId);
-        m_driver.runFor(3.1f);
-        auto* screen = dynamic_cast<T*>(UIManager::instance()->findForm(static_cast<WINDOW_ID>(windowId)));
-        EXPECT_NE(screen, nullptr) << "window " << windowId;
-        return screen;
-    }
-    std::string step(const StateReporter* screen) const {
-        StateFields fields;
-        screen->reportState(fields);
-        return fields.get("step");
-    }
     // The fruit step for the icing of that FruitID (set once the hall has started the order afresh).
     AddFruitForm* openFruit(int fruitID) {
         if (!m_scene)
             m_scene = startGameScene();
         Player::getInstance()->setFruitID(fruitID);
         return openStep<AddFruitForm>(WINDOW_ADD_FRUIT);
-    }
-    bool nextShown(const StepForm* screen) const {
-        return screen->getButtonPanel() && screen->getButtonPanel()->isVisible();
     }
     static const Icing* icing(int id) { return ItemList::getInstance()->getIcingByID(id); }
     static void openBottle(int id) {
@@ -103,8 +84,6 @@ protected:
         path({knife, {knife.x, 600}, {at.x, 600}, at});
         m_driver.runFor(2.0f);
     }
-
-    GameScene* m_scene = nullptr;
 };
 
 // Which bottles pour: none at first, the one made after its making, each making one pour.
