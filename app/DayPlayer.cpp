@@ -121,7 +121,9 @@ std::optional<std::string> DayPlayer::next(double gameSeconds) {
     const std::vector<TouchableWidget> widgets = touchableWidgets(countsAsTouchTarget);
     const Move move = decide(state, widgets);
     std::string script = "state\n";
-    if (!m_settings.shotsFolder.empty()) {
+    // A picture a move and screen, once a scene is on stage (before it there is nothing drawn); the
+    // label is one word, since the script's screenshot takes its path up to the first space.
+    if (!m_settings.shotsFolder.empty() && text(state, "top") != "-1") {
         const std::string name = "w" + text(state, "window") + "_t" + text(state, "top") + "_" + move.label;
         if (m_shots.insert(name).second)
             script += "screenshot " + m_settings.shotsFolder + "/" + name + ".png\n";
@@ -320,7 +322,7 @@ DayPlayer::Move DayPlayer::onStep(int window, const State& state,
         case kAddFruit:
             return done ? Move{"next", dayplay::next()} : Move{"cut", dayplay::cutFruit()};
         case kStirIcing:
-            return done ? Move{"next", dayplay::next()} : Move{"stir icing", dayplay::stirIcing()};
+            return done ? Move{"next", dayplay::next()} : Move{"stir", dayplay::stirIcing()};
         case kSelectPackBox:
         case kSelectRibbon:
         case kSelectGarland:

@@ -47,7 +47,7 @@ public:
 
 private:
     struct Move {
-        std::string label;  // what the player does, for the pictures' names
+        std::string label;  // what the player does, one word, for the pictures' names
         std::string script;
     };
     Move decide(const State& state, const std::vector<TouchableWidget>& widgets);

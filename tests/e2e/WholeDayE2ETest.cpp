@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "GameRun.h"
 #include "app/DayPlaySteps.h"
@@ -216,6 +219,25 @@ TEST_F(WholeDayE2ETest, TheDayPlayerPlaysTwoDaysToTheThirdDaysHall) {
     ASSERT_FALSE(m_run.states().empty());
     EXPECT_EQ(m_run.states().back().at("day"), "3");
     EXPECT_EQ(m_run.states().back().at("daystate"), "0") << "the third day's check-in";
+}
+
+// The pictures the screens page is made from: the day player saves the first picture of each move
+// on each screen (named "w<window>_t<top form>_<move>.png"), and every screen and popup of the
+// day's road has one, the making of a locked icing's too.
+TEST_F(WholeDayE2ETest, TheDayPlayerTakesAPictureOfEveryScreenOfTheDay) {
+    const std::filesystem::path shots = m_run.folder() / "shots";
+    std::filesystem::create_directories(shots);
+    ASSERT_EQ(m_run.play("", {"--no-ads", "--play-days", "1", "--play-shots", shots.string()}), 0)
+        << m_run.errors();
+    EXPECT_TRUE(printed("play: day 2 at ")) << m_run.errors();
+    EXPECT_EQ(m_run.errors().find("screenshot"), std::string::npos) << m_run.errors();
+    std::vector<int> pictured;
+    for (const auto& entry : std::filesystem::directory_iterator(shots))
+        if (const std::string name = entry.path().filename().string(); name.find("_t") != std::string::npos)
+            pictured.push_back(std::atoi(name.c_str() + name.find("_t") + 2));
+    for (int top : {5,  52, 39, 37, 7,  8,  10, 11, 50, 12, 13, 2,  14, 9,
+                    15, 16, 17, 18, 19, 20, 21, 22, 47, 40, 41, 43, 44, 6})
+        EXPECT_NE(std::find(pictured.begin(), pictured.end(), top), pictured.end()) << "top form " << top;
 }
 
 }  // namespace
