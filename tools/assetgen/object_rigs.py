@@ -53,21 +53,29 @@ def _bottle_motion(name, icing_id):
     return {"duration": 1.0, "bones": {"bottle": {"rotate": _rot([(0, 0), (0.5, 2), (1.0, 0)])}}, "slots": _bottle_looks(True)}
 
 
+# Where the fruit bits lie on the cream (the swirl laid flat by "plane", its middle at y -46).
+_CREAM_MIDDLE = -46
+_BITS = ((-80, -42), (8, -28), (82, -58))
+
+
 def _stir_motion(name):
     # The icing's bowl seen from above: the creamy base, the icing's colour swirling in as it is
     # stirred (two turns, from a faint tint to the full colour) and the fruit pieces sinking in.
+    # A bone's translate keys are offsets from where it stands in the setup pose.
     bits = {f"bit{i}": {"color": [{"time": 0, "color": "ffffffff"}, {"time": 2.0, "color": "ffffff00"}]} for i in (1, 2, 3)}
     if "stir" in name.lower():
         slots = {"swirl": {"color": [{"time": 0, "color": "ffffff30"}, {"time": 4.0, "color": "ffffffff"}]}, **bits}
         bones = {"swirl": {"rotate": _rot([(0, 0), (2.0, -360), (4.0, -720)])}}
-        for i, (x, y) in enumerate(((-70, 10), (10, 22), (70, 4)), 1):
-            bones[f"bit{i}"] = {"translate": [{"time": 0, "x": x, "y": y}, {"time": 2.0, "x": x * 0.3, "y": y * 0.3}],
+        for i, (x, y) in enumerate(_BITS, 1):
+            # Drawn most of the way to the middle of the cream as they sink.
+            bones[f"bit{i}"] = {"translate": [{"time": 0, "x": 0, "y": 0},
+                                              {"time": 2.0, "x": -0.7 * x, "y": -0.7 * (y - _CREAM_MIDDLE)}],
                                 "rotate": _rot([(0, 0), (2.0, -180)])}
         return {"duration": 4.0, "bones": bones, "slots": slots}
     # Before the stirring: the pieces have just landed on the cream and bob.
     bones = {"swirl": {"rotate": _rot([(0, 0), (1.0, 0)])}}
-    for i, (x, y) in enumerate(((-70, 10), (10, 22), (70, 4)), 1):
-        bones[f"bit{i}"] = {"translate": [{"time": 0, "x": x, "y": y + 6}, {"time": 0.5, "x": x, "y": y}, {"time": 1.0, "x": x, "y": y}],
+    for i in (1, 2, 3):
+        bones[f"bit{i}"] = {"translate": [{"time": 0, "x": 0, "y": 6}, {"time": 0.5, "x": 0, "y": 0}, {"time": 1.0, "x": 0, "y": 0}],
                             "rotate": _rot([(0, 0), (1.0, 0)])}
     slots = {"swirl": {"color": [{"time": 0, "color": "ffffff30"}]},
              **{f"bit{i}": {"color": [{"time": 0, "color": "ffffffff"}]} for i in (1, 2, 3)}}
@@ -100,10 +108,10 @@ def _icing_rigs(ctx):
                                   {"name": "swirl", "svg": I + "swirl.svg", "colour": colour, "width": 200},
                                   {"name": "bit", "svg": I + "piece.svg", "colour": colour, "width": 40}],
                         # "plane" lays the round swirl flat into the bowl; the swirl turns inside it.
-                        "bones": [{"name": "root"}, {"name": "plane", "parent": "root", "y": -46, "scaleX": 1.4, "scaleY": 0.46},
+                        "bones": [{"name": "root"},
+                                  {"name": "plane", "parent": "root", "y": _CREAM_MIDDLE, "scaleX": 1.4, "scaleY": 0.46},
                                   {"name": "swirl", "parent": "plane"},
-                                  {"name": "bit1", "parent": "root", "x": -70, "y": 10}, {"name": "bit2", "parent": "root", "x": 10, "y": 22},
-                                  {"name": "bit3", "parent": "root", "x": 70, "y": 4}],
+                                  *({"name": f"bit{i}", "parent": "root", "x": x, "y": y} for i, (x, y) in enumerate(_BITS, 1))],
                         "slots": [{"name": "base", "bone": "root", "attachment": "base", "at": [0, -48]},
                                   {"name": "swirl", "bone": "swirl", "attachment": "swirl"},
                                   {"name": "bit1", "bone": "bit1", "attachment": "bit"}, {"name": "bit2", "bone": "bit2", "attachment": "bit"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "GUI/UIManager.h"
 #include "Json/Icing.h"
 #include "Json/ItemList.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonGeometry.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/ui/ImageView.h"
 
@@ -371,6 +374,59 @@ TEST_F(IcingStepsTest, ThePiecesFallThenOnlyMovesInsideTheBowlStirTheIcingToItsE
     screen->showResultLayer(screen->getNextButton());
     m_driver.runFor(1.1f);
     EXPECT_EQ(m_scene->getCurrentForm(), WINDOW_CHOOSE_ICING);
+}
+
+// The fruit bits of the stirring skeleton lie on the cream (inside the swirl's picture), as they land
+// and while they are stirred in, for every icing.
+TEST_F(IcingStepsTest, TheFruitBitsLieOnTheCreamAsTheyLandAndWhileTheyAreStirredIn) {
+    const auto bitsOutsideTheCream = [](const mv::SkeletonAnimation* skeleton) {
+        mv::Rect cream;
+        std::vector<mv::Vec2> bits;
+        for (const mv::SkeletonQuad& quad : skeleton->collectQuads()) {
+            const mv::Vec2 middle = (quad.corners[0] + quad.corners[2]) * 0.5f;
+            if (quad.attachment->name == "swirl") {
+                const float left =
+                    std::min({quad.corners[0].x, quad.corners[1].x, quad.corners[2].x, quad.corners[3].x});
+                const float right =
+                    std::max({quad.corners[0].x, quad.corners[1].x, quad.corners[2].x, quad.corners[3].x});
+                const float bottom =
+                    std::min({quad.corners[0].y, quad.corners[1].y, quad.corners[2].y, quad.corners[3].y});
+                const float top =
+                    std::max({quad.corners[0].y, quad.corners[1].y, quad.corners[2].y, quad.corners[3].y});
+                cream = {left, bottom, right - left, top - bottom};
+            } else if (quad.attachment->name == "bit" && quad.color.a > 0.1f) {
+                bits.push_back(middle);
+            }
+        }
+        std::string outside;
+        for (const mv::Vec2 bit : bits)
+            if (!cream.containsPoint(bit))
+                outside += "(" + std::to_string(bit.x) + ", " + std::to_string(bit.y) + ") ";
+        return bits.empty() ? std::string("no bits") : outside;
+    };
+    for (int id = 1; id <= 8; ++id) {
+        SCOPED_TRACE("icing " + std::to_string(id));
+        if (!m_scene)
+            m_scene = startGameScene();
+        Player::getInstance()->setFruitID(id);
+        m_scene->showWinForm(WINDOW_STIR_ICING);
+        m_driver.runFor(3.1f + 4.5f);
+        auto* screen = dynamic_cast<StirIcingForm*>(UIManager::instance()->findForm(WINDOW_STIR_ICING));
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NE(screen->getSkeleton(), nullptr);
+        ASSERT_TRUE(screen->arePiecesIn());
+        EXPECT_EQ(bitsOutsideTheCream(screen->getSkeleton()), "") << "landed";
+        // A second of stirring: the bits are on their way in, still to be seen.
+        const mv::Vec2 centre = centreOf(screen->findDescendantByName("Panel_Bowl"));
+        m_driver.touchBegan(centreOf(screen->getStirerPictures().at(0)));
+        for (int i = 0; i < 60; ++i) {
+            m_driver.step();
+            m_driver.touchMoved(centre + mv::Vec2{(i % 2) ? 40.0f : -40.0f, 10});
+        }
+        EXPECT_EQ(bitsOutsideTheCream(screen->getSkeleton()), "") << "stirred";
+        m_driver.touchEnded(centre);
+        m_driver.step();
+    }
 }
 
 }  // namespace
