@@ -5,6 +5,7 @@
 #include "Common/DesignSize.h"
 #include "Common/LaunchScene.h"
 #include "Common/Permission.h"
+#include "Common/ResourceManager.h"
 #include "Common/SaveManage.h"
 #include "GUI/ScreenFramework.h"
 #include "engine/base/Clock.h"
@@ -50,6 +51,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
                 static_cast<double>(design.scaleY));
 
     initGameConfig();
+    // The pictures that many screens share come from one resident sheet (small, never released),
+    // so that no screen's sheet is kept alive by a picture another screen shows.
+    ResourceManager::getInstance()->loadResourceByScene(Resource_Common);
 
     // Every host launches the same game: the loading screen comes first unless a test put another
     // first scene in its place.

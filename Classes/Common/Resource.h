@@ -11,6 +11,7 @@ enum Resource_EnumID : int {
     Resource_Home = 3,         // the home screen
     Resource_HallScenery = 4,  // the hall, loaded first; never removed
     Resource_ToyCorner = 5,    // the toy corner
+    Resource_Common = 6,       // pictures of several screens: loaded at launch, never removed
 };
 
 // One sprite sheet of the catalogue "config/Gather.json".

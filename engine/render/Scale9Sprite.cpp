@@ -9,11 +9,7 @@
 namespace mv {
 
 Scale9Sprite* Scale9Sprite::create(std::string_view filename, const Rect& capInsets) {
-    Texture* texture = TextureCache::getInstance().addImage(filename);
-    if (!texture)
-        return nullptr;
-    return createWithSpriteFrame(
-        SpriteFrame::createWithTexture(texture, Rect{{0, 0}, texture->getContentSize()}), capInsets);
+    return createWithSpriteFrame(SpriteFrameCache::getInstance().getPictureFrame(filename), capInsets);
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(std::string_view name, const Rect& capInsets) {

@@ -23,17 +23,18 @@ Sprite* Sprite::create() {
 }
 
 Sprite* Sprite::create(std::string_view filename) {
-    Texture* texture = TextureCache::getInstance().addImage(filename);
-    if (!texture)
-        return nullptr;
-    return createWithTexture(texture);
+    return createWithSpriteFrame(SpriteFrameCache::getInstance().getPictureFrame(filename));
 }
 
 Sprite* Sprite::create(std::string_view filename, const Rect& rect) {
-    Texture* texture = TextureCache::getInstance().addImage(filename);
-    if (!texture)
+    SpriteFrame* frame = SpriteFrameCache::getInstance().getPictureFrame(filename);
+    if (!frame)
         return nullptr;
-    return createWithTexture(texture, rect);
+    // A region of a picture that a sheet holds whole is the same region moved to its place there.
+    const Rect& whole = frame->getRect();
+    if (frame->isRotated() || frame->getOriginalSize() != whole.size)
+        return createWithTexture(TextureCache::getInstance().addImage(filename), rect);
+    return createWithTexture(frame->getTexture(), Rect{whole.origin + rect.origin, rect.size});
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture) {
@@ -82,10 +83,10 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 }
 
 void Sprite::setTexture(std::string_view filename) {
-    Texture* texture = TextureCache::getInstance().addImage(filename);
-    m_texture = texture;
-    if (texture)
-        setTextureRect(Rect{{0, 0}, texture->getContentSize()});
+    if (SpriteFrame* frame = SpriteFrameCache::getInstance().getPictureFrame(filename))
+        setSpriteFrame(frame);
+    else
+        m_texture = nullptr;
 }
 
 void Sprite::setTexture(Texture* texture) {

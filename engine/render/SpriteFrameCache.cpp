@@ -140,6 +140,16 @@ SpriteFrame* SpriteFrameCache::findSpriteFrame(std::string_view name) const {
     return it == m_frames.end() ? nullptr : it->second.get();
 }
 
+SpriteFrame* SpriteFrameCache::getPictureFrame(std::string_view file) const {
+    if (file.empty())
+        return nullptr;
+    if (SpriteFrame* frame = findSpriteFrame(file))
+        return frame;
+    Texture* texture = TextureCache::getInstance().addImage(file);
+    return texture ? SpriteFrame::createWithTexture(texture, Rect{{0, 0}, texture->getContentSize()})
+                   : nullptr;
+}
+
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(std::string_view name) const {
     if (SpriteFrame* frame = findSpriteFrame(name))
         return frame;

@@ -14,6 +14,11 @@ namespace mv {
 // beside one PNG (metadata "textureFileName", relative to the sheet's folder). A sheet already held
 // is not read again; removing a sheet removes the frames it added. When two sheets name the same
 // frame, the first one loaded keeps it.
+//
+// A sheet may also hold pictures that layouts and code name by their files: such a frame is named
+// by the picture's path ("imgs/ui/btn_back.png"), and getPictureFrame is the one place a picture
+// file becomes a texture and a rectangle, so the pictures of a screen whose sheet is loaded share
+// its page (a few draw calls instead of one a picture) while its callers stay as they are.
 class SpriteFrameCache {
 public:
     static SpriteFrameCache& getInstance();
@@ -41,6 +46,11 @@ public:
     // The same, without a log line.
     SpriteFrame* findSpriteFrame(std::string_view name) const;
     size_t getSpriteFrameCount() const { return m_frames.size(); }
+
+    // The picture of a file: the frame named by its path when a loaded sheet holds it, else the
+    // whole file's texture (a new auto-released frame). Null when neither exists (the texture cache
+    // has logged the name).
+    SpriteFrame* getPictureFrame(std::string_view file) const;
 
 private:
     bool load(std::string_view plist, std::string_view textureOverride);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <new>
 
-#include "engine/render/TextureCache.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Node.h"
 #include "engine/scheduler/Scheduler.h"
 
@@ -45,8 +45,10 @@ void TexturePreloader::runOn(Node& owner, std::function<std::vector<std::string>
 
 bool TexturePreloader::loadNext(size_t count) {
     for (size_t i = 0; i < count && !isDone(); ++i) {
-        if (Texture* texture = TextureCache::getInstance().addImage(m_names[m_next]))
-            m_textures.emplace_back(texture);
+        // A picture that a loaded sheet holds is its page, decoded with the sheet: its own file is
+        // not read.
+        if (SpriteFrame* frame = SpriteFrameCache::getInstance().getPictureFrame(m_names[m_next]))
+            m_textures.emplace_back(frame->getTexture());
         ++m_next;
     }
     return isDone();

@@ -1,5 +1,7 @@
 #include "engine/skeleton/Atlas.h"
 
+#include <filesystem>
+
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
@@ -40,8 +42,13 @@ std::shared_ptr<Atlas> Atlas::parse(std::string_view text, const std::string& fi
     auto atlas = std::make_shared<Atlas>();
     JsonObjectReader root(document, "root", error);
     std::string page = root.requiredText("page");
+    // Skeletons that share a page name it relative to their own folders ("../home.png"): one name
+    // for it, so that the texture cache holds it once.
     if (!page.empty())
-        atlas->m_pagePath = page.front() == '/' ? page : folderOf(fileName) + page;
+        atlas->m_pagePath =
+            page.front() == '/'
+                ? page
+                : std::filesystem::path(folderOf(fileName) + page).lexically_normal().generic_string();
     if (const rapidjson::Value* size = root.array("size")) {
         if (size->Size() == 2 && (*size)[0].IsNumber() && (*size)[1].IsNumber()) {
             atlas->m_pageSize = {(*size)[0].GetFloat(), (*size)[1].GetFloat()};

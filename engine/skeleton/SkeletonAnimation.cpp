@@ -5,6 +5,7 @@
 #include "engine/base/Factory.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonDrawing.h"
 #include "engine/skeleton/SkeletonLoader.h"
@@ -28,14 +29,31 @@ SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data) :
         return;
     m_skeleton = std::make_unique<Skeleton>(m_data);
     m_state = std::make_unique<AnimationState>(m_data);
-    // A page a loading screen has decoded already is taken now, so that no purge of unused
-    // textures can drop it before the first draw; any other page still loads on first sight.
+    // A page a loading screen has decoded already, or that a loaded sheet holds, is taken now, so
+    // that no purge of unused textures can drop it before the first draw; any other page still
+    // loads on first sight.
     if (m_data->atlas) {
-        if (Texture* page = TextureCache::getInstance().getTextureForKey(m_data->atlas->getPagePath())) {
+        const std::string& path = m_data->atlas->getPagePath();
+        if (SpriteFrame* frame = SpriteFrameCache::getInstance().findSpriteFrame(path)) {
+            takePage(frame);
+        } else if (Texture* page = TextureCache::getInstance().getTextureForKey(path)) {
             m_page = page;
             m_pageLoaded = true;
         }
     }
+}
+
+void SkeletonAnimation::takePage(SpriteFrame* frame) {
+    m_pageLoaded = true;
+    if (!frame)
+        return;  // a missing page is logged by the cache and then draws nothing
+    if (frame->isRotated() || frame->getOriginalSize() != frame->getRect().size) {
+        // A sheet that turned or trimmed the page cannot give back its regions: the file can.
+        m_page = TextureCache::getInstance().addImage(m_data->atlas->getPagePath());
+        return;
+    }
+    m_page = frame->getTexture();
+    m_pageOrigin = frame->getRect().origin;
 }
 
 // The state goes without ending its entries: nobody is told anything once the node is gone.
@@ -214,10 +232,9 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& nodeToWo
         return;
     if (!m_pageLoaded && m_data->atlas) {
         // Loaded on first sight, once: a missing page is logged by the cache and then draws nothing.
-        m_pageLoaded = true;
-        m_page = TextureCache::getInstance().addImage(m_data->atlas->getPagePath());
+        takePage(SpriteFrameCache::getInstance().getPictureFrame(m_data->atlas->getPagePath()));
     }
-    drawSkeletonQuads(renderer, nodeToWorld, collectQuads(), m_data->atlas.get(), m_page.get());
+    drawSkeletonQuads(renderer, nodeToWorld, collectQuads(), m_data->atlas.get(), m_page.get(), m_pageOrigin);
 }
 
 }  // namespace mv

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/AnimationState.h"
@@ -95,13 +96,16 @@ protected:
     explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> data);
 
 private:
+    void takePage(SpriteFrame* frame);
     const KeyedAnimation* findAnimationOrLog(int trackIndex, std::string_view name,
                                              const char* operation) const;
 
     std::shared_ptr<const SkeletonData> m_data;
     std::unique_ptr<Skeleton> m_skeleton;
     std::unique_ptr<AnimationState> m_state;
+    // The atlas page, or the sheet holding it (the page's regions then lie `m_pageOrigin` further in).
     RefPtr<Texture> m_page;
+    Vec2 m_pageOrigin;
     bool m_pageLoaded = false;
 };
 

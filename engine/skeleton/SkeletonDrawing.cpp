@@ -52,7 +52,8 @@ void textureCorners(const Texture& texture, const Rect& rect, bool rotated, Vec2
 }  // namespace
 
 void drawSkeletonQuads(Renderer& renderer, const AffineTransform& nodeToWorld,
-                       const std::vector<SkeletonQuad>& quads, const Atlas* atlas, const Texture* atlasPage) {
+                       const std::vector<SkeletonQuad>& quads, const Atlas* atlas, const Texture* atlasPage,
+                       Vec2 pageOrigin) {
     SpriteFrameCache& frames = SpriteFrameCache::getInstance();
     for (const SkeletonQuad& quad : quads) {
         const RegionAttachment& attachment = *quad.attachment;
@@ -62,8 +63,9 @@ void drawSkeletonQuads(Renderer& renderer, const AffineTransform& nodeToWorld,
             if (!atlas || !atlasPage || attachment.region < 0)
                 continue;
             texture = atlasPage;
-            textureCorners(*texture, atlas->getRegions()[static_cast<size_t>(attachment.region)].rect, false,
-                           uv);
+            Rect region = atlas->getRegions()[static_cast<size_t>(attachment.region)].rect;
+            region.origin = region.origin + pageOrigin;
+            textureCorners(*texture, region, false, uv);
         } else {
             SpriteFrame* frame = frames.findSpriteFrame(attachment.picture);
             if (!frame || !frame->getTexture())

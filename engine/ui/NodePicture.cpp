@@ -2,7 +2,6 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
@@ -30,17 +29,12 @@ bool setNodePicture(Node* node, std::string_view name, PictureType type) {
         return true;
     }
     if (auto* sprite = dynamic_cast<Sprite*>(node)) {
-        if (type == PictureType::Frame) {
-            SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(name);
-            if (!frame)
-                return false;
-            sprite->setSpriteFrame(frame);
-            return true;
-        }
-        Texture* texture = TextureCache::getInstance().addImage(name);
-        if (!texture)
+        SpriteFrameCache& frames = SpriteFrameCache::getInstance();
+        SpriteFrame* frame =
+            type == PictureType::Frame ? frames.getSpriteFrameByName(name) : frames.getPictureFrame(name);
+        if (!frame)
             return false;
-        sprite->setTexture(texture);
+        sprite->setSpriteFrame(frame);
         return true;
     }
     return false;

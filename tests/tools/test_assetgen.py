@@ -11,7 +11,7 @@ from pathlib import Path
 
 from PIL import Image
 
-from assetgen import particles, placeholders, sheets, sounds
+from assetgen import packs, particles, placeholders, sheets, sounds
 from assetgen.__main__ import main, run_recipe
 from assetgen.context import BuildContext
 from assetgen.errors import AssetError
@@ -134,6 +134,86 @@ class Sheets(unittest.TestCase):
         img = Image.new("RGBA", (4, 4), (255, 0, 0, 255))
         with self.assertRaises(AssetError):
             sheets.write_sheet(ws.ctx(), "s.plist", [("a.png", img), ("a.png", img)], 2, "recipe.json")
+
+
+class Packs(unittest.TestCase):
+    """Screen sheets of pictures that other steps made, and rigs sharing one page."""
+
+    def setUp(self):
+        self.ws = Workspace()
+        self.ws.write("t/square.svg", SQUARE)
+        self.ws.write("t/corner.svg", '<svg xmlns="http://www.w3.org/2000/svg" width="12" height="10">'
+                      '<rect x="0" y="0" width="6" height="10" fill="#ff00ff"/></svg>')
+
+    def pack(self, pictures, **extra):
+        self.ws.write("recipes/packs/p.json", json.dumps({"kind": "pack", "out": "sheets/p/p.plist",
+                                                          "pictures": pictures, **extra}))
+        return self.ws.run("pack", str(self.ws.art / "recipes/packs/p.json"), "--stamps", str(self.ws.stamps),
+                           "--stamp", str(self.ws.stamps / "pack.stamp"), "--depfile", str(self.ws.stamps / "pack.d"))
+
+    def test_pictures_keep_their_whole_canvas_their_path_as_name_and_their_edges_around_them(self):
+        self.ws.write("recipes/p.json", json.dumps({"kind": "pictures", "pictures": [
+            {"out": "imgs/a/sq.png", "svg": "t/square.svg", "colour": 1},
+            {"out": "imgs/b/half.png", "svg": "t/corner.svg", "colour": 2}]}))
+        self.assertEqual(self.ws.build("recipes/p.json", "p"), 0)
+        self.assertEqual(self.pack(["imgs/a/sq.png", "imgs/b/half.png"], extrude=2), 0)
+        data = plistlib.loads((self.ws.res / "sheets/p/p.plist").read_bytes())
+        self.assertEqual(data["metadata"]["textureFileName"], "p.png")
+        page = Image.open(self.ws.res / "sheets/p/p.png").convert("RGBA")
+        for name in ("imgs/a/sq.png", "imgs/b/half.png"):
+            with self.subTest(name=name):
+                own = Image.open(self.ws.res / name).convert("RGBA")
+                entry = data["frames"][name]
+                x, y, w, h = map(int, entry["frame"].replace("{", "").replace("}", "").split(","))
+                self.assertEqual((w, h), own.size, "not trimmed: the transparent half stays")
+                self.assertEqual((entry["offset"], entry["sourceSize"]), ("{0,0}", "{%d,%d}" % own.size))
+                self.assertEqual(list(page.crop((x, y, x + w, y + h)).getdata()), list(own.getdata()))
+                # Two rings of each edge pixel, corners included: what a lone texture clamps to.
+                for d in (1, 2):
+                    self.assertEqual(page.getpixel((x - d, y - d)), own.getpixel((0, 0)))
+                    self.assertEqual(page.getpixel((x + w - 1 + d, y + h // 2)), own.getpixel((w - 1, h // 2)))
+                    self.assertEqual(page.getpixel((x + w // 3, y + h - 1 + d)), own.getpixel((w // 3, h - 1)))
+        self.assertIn(str(self.ws.res / "imgs/a/sq.png"), (self.ws.stamps / "pack.d").read_text())
+
+    def test_a_pack_takes_only_pictures_a_step_made(self):
+        self.ws.write("imgs/stray.png", "png", self.ws.res)  # e.g. a stand-in from the placeholder step
+        cases = ((["imgs/stray.png"], "no recipe makes"), (["imgs/none.png"], "no recipe makes"),
+                 ([], "a list"), (["imgs/stray.png", "imgs/stray.png"], "listed twice"))
+        for pictures, reason in cases:
+            with self.subTest(reason=reason):
+                recipe = {"kind": "pack", "out": "sheets/p/p.plist", "pictures": pictures}
+                with self.assertRaises(AssetError) as caught:
+                    packs.build(self.ws.ctx(), recipe, self.ws.art / "recipes/packs/p.json", self.ws.stamps)
+                self.assertIn(reason, caught.exception.reason)
+        self.assertEqual(self.pack(["imgs/stray.png"]), 1)
+        self.ws.write("recipes/packs/other.json", json.dumps({"kind": "pack", "out": "o.plist",
+                                                              "pictures": ["imgs/a.png", "imgs/stray.png"]}))
+        with self.assertRaises(AssetError) as caught:
+            packs.build(self.ws.ctx(), {"kind": "pack", "out": "sheets/p/p.plist", "pictures": ["imgs/stray.png"]},
+                        self.ws.art / "recipes/packs/p.json", self.ws.stamps)
+        self.assertIn("already on the sheet of other.json", caught.exception.reason)
+
+    def test_rigs_naming_one_page_share_it_each_with_its_own_atlas(self):
+        def rig(out, colour, **extra):
+            return {"out": out, "parts": [{"name": "body", "svg": "t/square.svg", "colour": colour}],
+                    "bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "attachment": "body"}],
+                    **extra}
+        self.ws.write("recipes/r.json", json.dumps({"kind": "rigs", "rigs": [
+            rig("skeleton/h/a/a", 1, page="skeleton/h/h"), rig("skeleton/h/b/b", 2, page="skeleton/h/h"),
+            rig("skeleton/c/c", 3)]}))
+        self.assertEqual(self.ws.build("recipes/r.json", "r"), 0)
+        page = Image.open(self.ws.res / "skeleton/h/h.png").convert("RGB")
+        places = set()
+        for out, colour in (("skeleton/h/a/a", 1), ("skeleton/h/b/b", 2)):
+            atlas = json.loads((self.ws.res / f"{out}.atlas").read_text())
+            self.assertEqual(atlas["page"], "../h.png")
+            self.assertEqual(atlas["size"], list(page.size))
+            region = atlas["regions"]["body"]
+            self.assertEqual(page.getpixel((region["x"] + 5, region["y"] + 5)), (colour * 30, 0x40, 0x80))
+            places.add((region["x"], region["y"]))
+            self.assertFalse((self.ws.res / f"{out}.png").exists())
+        self.assertEqual(len(places), 2)
+        self.assertEqual(json.loads((self.ws.res / "skeleton/c/c.atlas").read_text())["page"], "c.png")
 
 
 class Particles(unittest.TestCase):

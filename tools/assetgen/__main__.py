@@ -2,6 +2,7 @@
 
   python3 -m assetgen build RECIPE     one recipe of art/ (its "kind" picks the builder)
   python3 -m assetgen mirror FOLDER    every SVG of an art/pictures/ folder
+  python3 -m assetgen pack RECIPE      a sheet of pictures the other steps made (runs after them)
   python3 -m assetgen placeholders     stand-ins for every named asset that has no source
   python3 -m assetgen check            every name of the tables and layouts must resolve
 """
@@ -37,6 +38,8 @@ def run_recipe(ctx, recipe_path):
     recipe_path = Path(recipe_path)
     recipe = ctx.read_json(recipe_path)
     kind = recipe.get("kind") if isinstance(recipe, dict) else None
+    if kind == "pack":
+        raise AssetError(recipe_path, "a pack recipe goes under art/recipes/packs/ (it runs after the other steps)")
     if kind not in BUILDERS:
         raise AssetError(recipe_path, f'"kind" must be one of {", ".join(sorted(BUILDERS))}')
     module, function = BUILDERS[kind]
@@ -46,6 +49,18 @@ def run_recipe(ctx, recipe_path):
 def cmd_build(args):
     ctx = _context(args)
     run_recipe(ctx, args.recipe)
+    ctx.write_stamp(args.stamp, args.depfile)
+
+
+def cmd_pack(args):
+    from .packs import build
+
+    ctx = _context(args)
+    recipe_path = Path(args.recipe)
+    recipe = ctx.read_json(recipe_path)
+    if not isinstance(recipe, dict) or recipe.get("kind") != "pack":
+        raise AssetError(recipe_path, 'a recipe under packs/ needs "kind": "pack"')
+    build(ctx, recipe, recipe_path, Path(args.stamps))
     ctx.write_stamp(args.stamp, args.depfile)
 
 
@@ -91,6 +106,13 @@ def main(argv=None):
     p.add_argument("--stamp", required=True)
     p.add_argument("--depfile")
     p.set_defaults(func=cmd_mirror)
+
+    p = sub.add_parser("pack")
+    p.add_argument("recipe")
+    p.add_argument("--stamps", required=True, help="folder of the other steps' stamps")
+    p.add_argument("--stamp", required=True)
+    p.add_argument("--depfile")
+    p.set_defaults(func=cmd_pack)
 
     p = sub.add_parser("placeholders")
     p.add_argument("--stamps", required=True, help="folder of the builders' stamps")

@@ -11,10 +11,14 @@ A recipe: {"kind": "rigs", "rigs": [rig, ...]}, a rig being
                setup attachment in its bone's space, which becomes the default skin
   "skins"      optional: as in the skeleton file (added after the default skin)
   "animations" as in the skeleton file
+  "page"       optional: the stem of a page shared by the rigs of the recipe that name it
+               ("skeleton/home/home" gives skeleton/home/home.png), for skeletons always shown
+               together; each keeps its own atlas, whose "page" is then the path to it
 Humanoid customers come from a shared rig (see humanoid.py) with "humanoid": {...} instead.
 """
 
 import json
+import posixpath
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import PurePosixPath
 
@@ -87,43 +91,55 @@ def _default_skin(rig):
 
 def write_rig(ctx, rig, source, images):
     """images: region name -> RGBA image. Writes the page, the atlas and the skeleton."""
-    out = rig["out"]
-    stem = PurePosixPath(out)
-    trimmed = [(n, *sheets.trim(img), img.size) for n, img in images.items()]
-    try:
-        page_w, page_h, places = sheets.shelf_pack([t[1].size for t in trimmed], 2)
-    except ValueError as e:
-        raise AssetError(source, f"{out}: {e}") from None
+    write_rigs(ctx, [(rig, images)], rig["out"], source)
+
+
+def write_rigs(ctx, rigs_and_images, page_stem, source):
+    """Rigs packed onto one shared page `page_stem`.png, each with its own atlas and skeleton:
+    skeletons that are always shown together then draw from one texture."""
     from PIL import Image
 
+    parts = []
+    for index, (rig, images) in enumerate(rigs_and_images):
+        parts.extend((index, n, *sheets.trim(img), img.size) for n, img in images.items())
+    try:
+        page_w, page_h, places = sheets.shelf_pack([t[2].size for t in parts], 2, tight=len(rigs_and_images) > 1)
+    except ValueError as e:
+        raise AssetError(source, f"{page_stem}: {e}") from None
     page = Image.new("RGBA", (page_w, page_h), (0, 0, 0, 0))
-    regions = {}
-    for (name, img, (ox, oy), (sw, sh)), (x, y) in zip(trimmed, places):
+    regions = [{} for _ in rigs_and_images]
+    for (index, name, img, (ox, oy), (sw, sh)), (x, y) in zip(parts, places):
         page.paste(img, (x, y))
         w, h = img.size
         region = {"x": x, "y": y, "w": w, "h": h}
         if (w, h) != (sw, sh):
             region.update({"offsetX": ox, "offsetY": oy, "originalW": sw, "originalH": sh})
-        regions[name] = region
-    skins = [_default_skin(rig)] + list(rig.get("skins", []))
-    skeleton = {
-        "skeleton": {"format": "marloven-skeleton", "version": 1},
-        "bones": rig.get("bones", [{"name": "root"}]),
-        "slots": [{k: v for k, v in s.items() if k in ("name", "bone", "attachment", "color")} for s in rig.get("slots", [])],
-        "skins": skins,
-        "animations": rig.get("animations", {}),
-    }
-    _check({**rig, "skins": skins}, source, regions)
-    page.save(ctx.output(f"{out}.png"), optimize=True)
-    atlas = {"page": f"{stem.name}.png", "size": [page_w, page_h], "regions": regions}
-    ctx.output(f"{out}.atlas").write_text(json.dumps(atlas, indent=1) + "\n")
-    ctx.output(f"{out}.json").write_text(json.dumps(skeleton, indent=1) + "\n")
+        regions[index][name] = region
+    for (rig, _), rig_regions in zip(rigs_and_images, regions):
+        out = rig["out"]
+        skins = [_default_skin(rig)] + list(rig.get("skins", []))
+        _check({**rig, "skins": skins}, source, rig_regions)
+        skeleton = {
+            "skeleton": {"format": "marloven-skeleton", "version": 1},
+            "bones": rig.get("bones", [{"name": "root"}]),
+            "slots": [{k: v for k, v in s.items() if k in ("name", "bone", "attachment", "color")}
+                      for s in rig.get("slots", [])],
+            "skins": skins,
+            "animations": rig.get("animations", {}),
+        }
+        page_name = posixpath.relpath(f"{page_stem}.png", str(PurePosixPath(out).parent))
+        atlas = {"page": page_name, "size": [page_w, page_h], "regions": rig_regions}
+        ctx.output(f"{out}.atlas").write_text(json.dumps(atlas, indent=1) + "\n")
+        ctx.output(f"{out}.json").write_text(json.dumps(skeleton, indent=1) + "\n")
+    page.save(ctx.output(f"{page_stem}.png"), optimize=True)
 
 
 def build(ctx, recipe, source):
     rigs = recipe.get("rigs")
     if not isinstance(rigs, list):
         raise AssetError(source, 'a "rigs" recipe needs a list "rigs"')
+    # Rigs naming the same "page" share it; the others each have their own.
+    pages = {}
     for rig in rigs:
         if "humanoid" in rig:
             from .humanoid import expand_humanoid
@@ -131,6 +147,9 @@ def build(ctx, recipe, source):
             rig = expand_humanoid(rig, source)
         if not isinstance(rig.get("out"), str):
             raise AssetError(source, 'a rig needs "out" (the files\' stem)')
+        page = rig.get("page", rig["out"])
+        if not isinstance(page, str) or not page:
+            raise AssetError(source, f'{rig["out"]}: "page" must be the stem of the shared page')
         jobs = []
         for part in rig.get("parts", []):
             if "name" not in part:
@@ -141,4 +160,6 @@ def build(ctx, recipe, source):
                 jobs.append((name, text, width, height))
         with ThreadPoolExecutor(ctx.jobs) as pool:
             rendered = list(pool.map(lambda j: sheets._render_png(j[1], j[2], j[3], source), jobs))
-        write_rig(ctx, rig, source, {j[0]: img for j, img in zip(jobs, rendered)})
+        pages.setdefault(page, []).append((rig, {j[0]: img for j, img in zip(jobs, rendered)}))
+    for page, rigs_and_images in pages.items():
+        write_rigs(ctx, rigs_and_images, page, source)

@@ -31,12 +31,15 @@ def trim(image):
 def shelf_pack(sizes, padding, max_side=4096, tight=False):
     """Places rectangles (w, h) on a page; returns (page w, page h, [(x, y)]) with the smallest
     area found among power-of-two page widths. A tight page ends at the frames' right and bottom
-    edges (and their padding); otherwise its sides are powers of two."""
+    edges (and their padding), and the widest frame's own width is tried as well; otherwise its
+    sides are powers of two."""
     order = sorted(range(len(sizes)), key=lambda i: (-sizes[i][1], -sizes[i][0]))
     best = None
     widest = max((w for w, _ in sizes), default=1) + 2 * padding
-    width = 64
-    while width <= max_side:
+    widths = [w for w in (64 << i for i in range(13)) if w <= max_side]
+    if tight and widest <= max_side:
+        widths = sorted(set(widths) | {widest})
+    for width in widths:
         if width >= widest:
             places = [None] * len(sizes)
             x = y = padding
@@ -57,7 +60,6 @@ def shelf_pack(sizes, padding, max_side=4096, tight=False):
                 page_h *= 2
             if page_h <= max_side and (best is None or page_w * page_h < best[0] * best[1]):
                 best = (page_w, page_h, places)
-        width *= 2
     if best is None:
         raise ValueError("the frames do not fit on a 4096 x 4096 page")
     return best
@@ -102,8 +104,14 @@ def write_sheet(ctx, out, frames, padding, source, tight=False):
             "sourceColorRect": f"{{{{{ox},{oy}}},{{{w},{h}}}}}",
             "sourceSize": f"{{{sw},{sh}}}",
         }
+    write_listing(ctx, out, page, listing)
+
+
+def write_listing(ctx, out, page, listing):
+    """Writes the page beside the plist `out` and the plist of `listing` (frame name -> entry)."""
     texture = PurePosixPath(out).with_suffix(".png")
     page.save(ctx.output(str(texture)), optimize=True)
+    page_w, page_h = page.size
     data = {"frames": listing,
             "metadata": {"format": 2, "textureFileName": texture.name, "size": f"{{{page_w},{page_h}}}"}}
     ctx.output(out).write_bytes(plistlib.dumps(data, sort_keys=True))

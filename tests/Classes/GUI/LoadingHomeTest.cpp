@@ -10,6 +10,7 @@
 #include "SoundManager/SoundManage.h"
 #include "engine/director/Director.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 
 namespace {
@@ -40,17 +41,26 @@ TEST_F(LoadingHomeTest, TheLoadingScreenDecodesWhatTheHomeScreenDrawsFirstAndThe
     mv::TextureCache::getInstance().removeAllTextures();
     const std::vector<std::string> pictures = HomeForm::firstPictures();
     ASSERT_FALSE(pictures.empty());
-    const auto isPage = [](const std::string& name) { return name == "skeleton/home/beijing/beijing.png"; };
-    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), isPage)) << "the skeletons' atlas pages";
+    const auto isPage = [](const std::string& name) { return name == "skeleton/home/home.png"; };
+    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), isPage)) << "the skeletons' shared atlas page";
+    // Ready to draw: decoded, or on a loaded sheet's page (whose own file then is not read).
+    const auto ready = [](const std::string& picture) {
+        mv::SpriteFrame* frame = mv::SpriteFrameCache::getInstance().findSpriteFrame(picture);
+        mv::TextureCache& textures = mv::TextureCache::getInstance();
+        return frame ? textures.getTextureForKey(picture) == nullptr
+                     : textures.getTextureForKey(picture) != nullptr;
+    };
     m_driver.run(LoadingForm::scene());
     m_driver.runFor(1.9f);
+    EXPECT_NE(mv::SpriteFrameCache::getInstance().findSpriteFrame("skeleton/home/home.png"), nullptr)
+        << "the home screen's sheet";
     for (const std::string& picture : pictures)
-        EXPECT_NE(mv::TextureCache::getInstance().getTextureForKey(picture), nullptr) << picture;
+        EXPECT_TRUE(ready(picture)) << picture;
     // The loading screen's purge of unused textures comes after the home screen took its pictures.
     m_driver.runFor(0.6f);
     ASSERT_NE(UIManager::instance()->findForm(WINDOW_HOME), nullptr);
     for (const std::string& picture : pictures)
-        EXPECT_NE(mv::TextureCache::getInstance().getTextureForKey(picture), nullptr) << picture;
+        EXPECT_TRUE(ready(picture)) << picture;
 }
 
 TEST_F(LoadingHomeTest, TheStartButtonWaitsOneSecondAndStartsOneSwitchOnly) {

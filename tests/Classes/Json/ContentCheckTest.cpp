@@ -567,8 +567,8 @@ TEST_F(ContentCheck, EverySoundThatIsPlayed) {
 }
 
 TEST_F(ContentCheck, TheSpriteSheetGroupsOfTheScreens) {
-    for (Resource_EnumID group :
-         {Resource_Hall, Resource_Loading, Resource_Home, Resource_HallScenery, Resource_ToyCorner}) {
+    for (Resource_EnumID group : {Resource_Hall, Resource_Loading, Resource_Home, Resource_HallScenery,
+                                  Resource_ToyCorner, Resource_Common}) {
         const auto sheets = s_sheets->getResourceListByScene(group);
         EXPECT_TRUE(
             std::any_of(sheets.begin(), sheets.end(), [](const Resource* r) { return r->hasSheet(); }))

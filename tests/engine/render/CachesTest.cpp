@@ -8,6 +8,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/render/Animate.h"
 #include "engine/render/AnimationCache.h"
+#include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -130,6 +131,48 @@ TEST_F(CachesTest, ATrimmedFrameSitsByItsOffsetInsideItsSourceSize) {
     EXPECT_TRUE(near(at(*frame, 10, 6), kGreen));
     EXPECT_TRUE(near(at(*frame, 22, 18), kGreen));
     EXPECT_TRUE(near(at(*frame, 22, 21), kBlack));
+}
+
+TEST_F(CachesTest, APictureFileThatALoadedSheetHoldsComesFromTheSheetUntilTheSheetGoes) {
+    Image lone;
+    lone.initWithColor(8, 8, kBlue);
+    ASSERT_TRUE(lone.saveToFile(path("lone.png")));
+    // A screen sheet names its frames by the pictures' own file names.
+    write("c.plist", sheet(frameEntry(path("lone.png"), "{{8,0},{8,8}}", "{0,0}", "{8,8}"), "sheet.png"));
+    SpriteFrameCache& frames = SpriteFrameCache::getInstance();
+    Texture* own = TextureCache::getInstance().addImage(path("lone.png"));
+    ASSERT_NE(own, nullptr);
+
+    ASSERT_TRUE(frames.addSpriteFramesWithFile(path("c.plist")));
+    Texture* page = TextureCache::getInstance().getTextureForKey(path("sheet.png"));
+    ASSERT_NE(page, nullptr);
+    Sprite* whole = Sprite::create(path("lone.png"));
+    Sprite* part = Sprite::create(path("lone.png"), Rect{2, 1, 3, 4});
+    Sprite* later = Sprite::create();
+    later->setTexture(path("lone.png"));
+    Scale9Sprite* nine = Scale9Sprite::create(path("lone.png"), {});
+    ASSERT_TRUE(whole && part && later && nine);
+    for (Sprite* sprite : {whole, later}) {
+        EXPECT_EQ(sprite->getTexture(), page);
+        EXPECT_EQ(sprite->getTextureRect(), (Rect{8, 0, 8, 8}));
+        EXPECT_EQ(sprite->getContentSize(), (Size{8, 8}));
+    }
+    EXPECT_EQ(part->getTexture(), page);
+    EXPECT_EQ(part->getTextureRect(), (Rect{10, 1, 3, 4}));
+    EXPECT_EQ(nine->getSpriteFrame()->getTexture(), page);
+    // Drawn from the sheet it shows the sheet's green half, not the file's blue.
+    whole->setAnchorPoint({0, 0});
+    scene()->addChild(whole);
+    RefPtr<Image> frame = drawFrame();
+    EXPECT_TRUE(near(at(*frame, 4, 4), kGreen));
+    whole->removeFromParent();
+
+    frames.removeSpriteFramesFromFile(path("c.plist"));
+    Sprite* after = Sprite::create(path("lone.png"));
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->getTexture(), own);
+    EXPECT_EQ(after->getTextureRect(), (Rect{0, 0, 8, 8}));
+    EXPECT_EQ(Sprite::create(path("missing.png")), nullptr);
 }
 
 TEST_F(CachesTest, AnimationsByNameAndAnimateShowFramesInTime) {

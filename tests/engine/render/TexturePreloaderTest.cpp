@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "RenderFixture.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/TexturePreloader.h"
 
@@ -51,6 +53,22 @@ TEST_F(TexturePreloaderTest, PicturesLoadAFewAtATimeEachOnceAndAMissingOneIsSkip
     EXPECT_TRUE(preloader->isDone());
     EXPECT_EQ(preloader->getLoadedCount(), 3u);
     EXPECT_TRUE(preloader->loadNext());  // nothing more to do
+}
+
+TEST_F(TexturePreloaderTest, APictureThatALoadedSheetHoldsIsNotDecodedFromItsFile) {
+    std::ofstream(m_dir / "page.plist")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>frames</key><dict>"
+           "<key>b.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string><key>offset</key>"
+           "<string>{0,0}</string><key>sourceSize</key><string>{4,4}</string></dict></dict>"
+           "<key>metadata</key><dict><key>textureFileName</key><string>c.png</string></dict></dict></plist>";
+    ASSERT_TRUE(SpriteFrameCache::getInstance().addSpriteFramesWithFile("page.plist"));
+    RefPtr<TexturePreloader> preloader(TexturePreloader::create({"a.png", "b.png"}));
+    EXPECT_TRUE(preloader->loadNext(2));
+    EXPECT_EQ(preloader->getLoadedCount(), 2u);  // a and the sheet's page
+    EXPECT_TRUE(cached("a.png"));
+    EXPECT_TRUE(cached("c.png"));
+    EXPECT_FALSE(cached("b.png"));
+    SpriteFrameCache::getInstance().removeSpriteFramesFromFile("page.plist");
 }
 
 TEST_F(TexturePreloaderTest, WhatItLoadedOutlivesAPurgeOfUnusedTexturesUntilItGoes) {

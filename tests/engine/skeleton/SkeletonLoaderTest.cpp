@@ -31,6 +31,16 @@ TEST_F(SkeletonLoading, ReadsTheFixturePair) {
     EXPECT_EQ(hand->width, 14.0f) << "a region's untrimmed size is the default";
 }
 
+TEST_F(SkeletonLoading, SkeletonsSharingAPageNameItAlike) {
+    const std::string atlas =
+        R"({"page": "../home.png", "regions": {"a": {"x": 0, "y": 0, "w": 1, "h": 1}}})";
+    for (const char* file : {"skeleton/home/door/door.atlas", "skeleton/home/logo/logo.atlas"}) {
+        std::shared_ptr<Atlas> parsed = Atlas::parse(atlas, file);
+        ASSERT_NE(parsed, nullptr) << file;
+        EXPECT_EQ(parsed->getPagePath(), "skeleton/home/home.png") << "one key in the texture cache";
+    }
+}
+
 TEST_F(SkeletonLoading, MissingFilesGiveNullAndNameTheFile) {
     EXPECT_EQ(
         SkeletonAnimation::createWithFiles("skeleton/nobody/nobody.json", skeletonFixture("girl.atlas")),

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "RecordingRenderer.h"
 #include "SkeletonFixture.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
 
 namespace mv {
@@ -122,6 +125,35 @@ TEST_F(SkeletonPose, DrawsAtlasPicturesUnderTheNodeTransform) {
     expectNear(body.corners[3].texCoord, {20 / 64.0f, 0}, "top-right of the region");
     EXPECT_EQ(body.corners[0].color, (Color4B{255, 255, 255, 102}));
     EXPECT_EQ(renderer.quads[1].corners[0].color.a, 51) << "the hand slot is half transparent";
+}
+
+TEST_F(SkeletonPose, APageThatALoadedSheetHoldsIsDrawnFromTheSheet) {
+    // A 128 x 64 sheet holding the 64 x 32 page at (32, 16), its frame named by the page's path.
+    const std::string folder = ::testing::TempDir();
+    Image picture;
+    picture.initWithColor(128, 64, Color4B{0, 0, 255, 255});
+    ASSERT_TRUE(picture.saveToFile(folder + "screen_sheet.png"));
+    std::ofstream(folder + "screen_sheet.plist")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist "
+           "version=\"1.0\"><dict><key>frames</key><dict><key>"
+        << test::skeletonFixture("girl.png")
+        << "</key><dict><key>frame</key><string>{{32,16},{64,32}}</string><key>offset</key><string>{0,0}</"
+           "string>"
+           "<key>sourceSize</key><string>{64,32}</string></dict></dict><key>metadata</key><dict>"
+           "<key>textureFileName</key><string>screen_sheet.png</string></dict></dict></plist>";
+    SpriteFrameCache& frames = SpriteFrameCache::getInstance();
+    ASSERT_TRUE(frames.addSpriteFramesWithFile(folder + "screen_sheet.plist"));
+    makeGirl();
+    test::RecordingRenderer renderer;
+    scene->visit(renderer, AffineTransform::identity());
+    frames.removeSpriteFramesFromFile(folder + "screen_sheet.plist");
+    ASSERT_EQ(renderer.quads.size(), 2u);
+    const auto& body = renderer.quads[0];
+    ASSERT_NE(body.texture, nullptr);
+    EXPECT_EQ(body.texture->getPixelsWide(), 128) << "the sheet, not the page's own file";
+    // The body region, 20 x 30 at the page's top-left corner, is 32 and 16 pixels further in.
+    expectNear(body.corners[0].texCoord, {32 / 128.0f, 46 / 64.0f}, "bottom-left of the region");
+    expectNear(body.corners[3].texCoord, {52 / 128.0f, 16 / 64.0f}, "top-right of the region");
 }
 
 TEST_F(SkeletonPose, PixelsOfAFrameShowThePicturesWithTheirSlotColour) {
