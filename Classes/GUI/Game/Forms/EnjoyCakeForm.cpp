@@ -124,7 +124,7 @@ void EnjoyCakeForm::createUI() {
         return;
     setUpNextButton();
     const float middle = getWindowSize().width / 2;
-    for (const char* name : {"Img_Desk", "Img_Saucer"})
+    for (const char* name : {"Img_Desk", "Img_Saucer", "Img_Tips"})
         GTools::autoLayoutNode(seekWidget(m_root, name), 6, 0);
     m_numberBack = seekWidget(m_root, "Img_Number_Back");
     GTools::autoLayoutNode(m_numberBack, 1, 4, 0);

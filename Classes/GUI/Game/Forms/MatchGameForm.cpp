@@ -107,6 +107,10 @@ void MatchGameForm::createUI() {
         m_score->setString("0");
     m_gamePanel = seekWidget(m_root, "Panel_Game");
     if (m_gamePanel) {
+        // The tap area covers the window; the table of cakes and counts on it stands in the middle,
+        // each under its contestant.
+        GTools::autoLayoutNode(m_gamePanel, 16, 0);
+        GTools::autoLayoutNode(seekWidget(m_gamePanel, "Panel_Table"), 6, 0);
         m_gamePanel->addClickEventListener([this](mv::Ref* sender) { onClickScreen(sender); });
         m_gamePanel->setTouchEnabled(false);
     }

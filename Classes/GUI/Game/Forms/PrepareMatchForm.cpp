@@ -69,11 +69,14 @@ void PrepareMatchForm::createUI() {
         desk->setLocalZOrder(2);
         GTools::autoLayoutNode(desk, 6, 0);
     }
+    // The bubble and the go button stand over the middle contestant, in the middle of any window.
     if (mv::Widget* bubble = seekWidget(m_root, "Img_Dialog")) {
         bubble->setVisible(false);
         bubble->setLocalZOrder(3);
+        GTools::autoLayoutNode(bubble, 6, 0);
     }
     if (mv::Widget* go = seekWidget(m_root, "Btn_Go")) {
+        GTools::autoLayoutNode(go, 6, 0);
         go->addClickEventListener([this](mv::Ref* sender) { onClickedGo(sender); });
         go->setTouchEnabled(false);
         RepeatButtonAction(go);
