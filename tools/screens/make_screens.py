@@ -42,14 +42,15 @@ MOVES = {
     "checkin": "the time card", "cleaning": "the morning's cleaning", "task": "the day's task marked",
     "openboard": "the open board", "customer": "a customer waits", "open": "the open shop",
     "contest": "the contest offered", "closeboard": "the close board", "closing": "closing",
-    "refuse": "", "model": "", "locked": "", "welldone": "", "standin": "(stand-in)",
+    "refuse": "", "model": "", "locked": "", "welldone": "",
 }
 
 # Off the day's road, after the hall's first frames: (file name, window, top, caption, script).
 EXTRAS = [
     ("photo", 5, 32, "", "tap-widget Btn_Open\nwait 1.0\ntap-widget Btn_Capture\nwait 1.0\n",
      "tap-widget Btn_Close\nwait 1\n"),
-    ("coins", 5, 35, "", "tap-widget Img_Coin_Bg\nwait 1.0\n", "tap-widget Btn_Close\nwait 1\n"),
+    # The free coins' close button grows in after the popup: it is tapped once it has its size.
+    ("coins", 5, 35, "", "tap-widget Img_Coin_Bg\nwait 2.0\n", "tap-widget Btn_Close\nwait 1\n"),
     ("question", 5, 2, "", "back\nwait 0.6\n", "tap-widget Btn_No\nwait 0.6\n"),
     ("video", 5, 49, "", "tap-widget Img_VideoAd\nwait 6.0\nwait 2.5\ntap-widget Img_VideoReward\nwait 1.2\n", None),
     ("gift", 5, 48, "", "tap-widget Btn_Video\nwait 6.5\n", "tap-widget Block_2\nwait 1.5\ntap 660 300\nwait 5.0\n"),
@@ -85,7 +86,7 @@ def main():
     work = tempfile.mkdtemp(prefix="marloven-screens-")
     shots = os.path.join(work, "shots")
     os.makedirs(shots)
-    # The day's road, then the chain (a serving run may stop where a screen is not in the game).
+    # The day's road, then the chain.
     run(options.program, ["--data-dir", os.path.join(work, "a"), "--play-days", str(options.days),
                           "--play-refusing", "--play-shots", shots], os.path.join(work, "a.log"))
     run(options.program, ["--data-dir", os.path.join(work, "b"), "--play-days", "2", "--play-shots", shots],
@@ -118,15 +119,6 @@ def main():
         if os.path.exists(path):
             pictures[(window, top, name)] = (path, caption)
 
-    # Screens still played through a stand-in say so in the runs' logs.
-    stand_ins = set()
-    for log in ("a.log", "b.log", "c.log"):
-        with open(os.path.join(work, log), errors="replace") as file:
-            for line in file:
-                found = re.search(r"the screen of window (\d+) is not part of the game yet", line)
-                if found:
-                    stand_ins.add(int(found[1]))
-
     folder = os.path.join(options.out, "screens")
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
@@ -143,8 +135,6 @@ def main():
             title = WINDOWS.get(shown, f"window {shown}")
             if shown != window and window > 0 and shown != 30:
                 title += f" (over {WINDOWS[window].lower()})"
-            if shown in stand_ins:
-                title += " (a stand-in for now)"
             order = (shown, top, 0)
         name = f"{window}_{top}_{move}.png".replace("-", "m") if move else f"{window}_{top}.png".replace("-", "m")
         half(path, os.path.join(folder, name))
