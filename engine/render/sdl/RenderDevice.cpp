@@ -111,8 +111,10 @@ bool RenderDevice::openHeadless(Size frameSize) {
                 logWarn("RenderDevice: no video driver for headless GL: %s", SDL_GetError());
         }
         if (SDL_WasInit(SDL_INIT_VIDEO)) {
-            n.hiddenWindow =
-                SDL_CreateWindow("Marloven", 0, 0, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+            // Headless frames are drawn into the frame texture, never into the window's own
+            // buffers: a window of one pixel spares their colour and depth planes (4.4 MiB at
+            // 1136 x 640 in Mesa).
+            n.hiddenWindow = SDL_CreateWindow("Marloven", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
             if (n.hiddenWindow) {
                 SDL_Renderer* renderer = SDL_CreateRenderer(
                     n.hiddenWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
