@@ -23,7 +23,7 @@ int pitchKey(float pitch) {
 }
 }  // namespace
 
-MixerAudioEngine::MixerAudioEngine() {
+MixerAudioEngine::MixerAudioEngine(size_t effectBudgetBytes) : m_effectBudget(effectBudgetBytes) {
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logWarn("MixerAudioEngine: no audio: %s", SDL_GetError());
         return;
@@ -61,12 +61,51 @@ std::string MixerAudioEngine::keyFor(std::string_view path) {
     return full;
 }
 
+bool MixerAudioEngine::isPlaying(const Mix_Chunk* chunk) const {
+    for (size_t c = 0; c < m_channels.size(); ++c) {
+        if (Mix_Playing(static_cast<int>(c)) && Mix_GetChunk(static_cast<int>(c)) == chunk)
+            return true;
+    }
+    return false;
+}
+
+void MixerAudioEngine::freeLeastRecentlyUsed(const Mix_Chunk* spared) {
+    while (m_effectBytes > m_effectBudget) {
+        auto oldest = m_sounds.end();
+        for (auto it = m_sounds.begin(); it != m_sounds.end(); ++it) {
+            if (it->second.chunk != spared &&
+                (oldest == m_sounds.end() || it->second.lastUse < oldest->second.lastUse) &&
+                !isPlaying(it->second.chunk))
+                oldest = it;
+        }
+        if (oldest == m_sounds.end())
+            return;  // everything else is playing: over the budget until it ends
+        m_effectBytes -= oldest->second.chunk->alen;
+        Mix_FreeChunk(oldest->second.chunk);
+        m_sounds.erase(oldest);
+    }
+}
+
+Mix_Chunk* MixerAudioEngine::keep(std::pair<std::string, int> key, Sound sound) {
+    Mix_Chunk* chunk = sound.chunk;
+    sound.lastUse = ++m_uses;
+    m_effectBytes += chunk->alen;
+    m_sounds.emplace(std::move(key), std::move(sound));
+    freeLeastRecentlyUsed(chunk);
+    return chunk;
+}
+
 Mix_Chunk* MixerAudioEngine::effect(const std::string& key, float pitch) {
     int wanted = pitchKey(pitch);
-    if (auto it = m_sounds.find({key, wanted}); it != m_sounds.end())
+    if (auto it = m_sounds.find({key, wanted}); it != m_sounds.end()) {
+        it->second.lastUse = ++m_uses;
         return it->second.chunk;
-    auto original = m_sounds.find({key, 100});
-    if (original == m_sounds.end()) {
+    }
+    Mix_Chunk* source = nullptr;
+    if (auto original = m_sounds.find({key, 100}); original != m_sounds.end()) {
+        original->second.lastUse = ++m_uses;
+        source = original->second.chunk;
+    } else {
         std::vector<unsigned char> data = FileUtils::getInstance().getDataFromFile(key);
         SDL_RWops* rw =
             data.empty() ? nullptr : SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
@@ -79,14 +118,11 @@ Mix_Chunk* MixerAudioEngine::effect(const std::string& key, float pitch) {
             m_broken.insert(key);
             return nullptr;
         }
-        original = m_sounds.emplace(std::make_pair(key, 100), Sound{chunk, {}}).first;
+        source = keep({key, 100}, Sound{chunk, {}});
     }
-    if (wanted == 100)
-        return original->second.chunk;
-    if (m_sampleFormat != AUDIO_S16SYS)
-        return original->second.chunk;  // only 16-bit samples are resampled; play unchanged
+    if (wanted == 100 || m_sampleFormat != AUDIO_S16SYS)
+        return source;  // only 16-bit samples are resampled; play unchanged
     // A pitch of p plays the samples p times as fast: the copy is 1/p as long.
-    const Mix_Chunk* source = original->second.chunk;
     const size_t frameBytes = static_cast<size_t>(m_channelCount) * 2;
     const size_t frames = source->alen / frameBytes;
     const double step = wanted / 100.0;
@@ -109,10 +145,9 @@ Mix_Chunk* MixerAudioEngine::effect(const std::string& key, float pitch) {
     }
     copy.chunk = Mix_QuickLoad_RAW(copy.samples.data(), static_cast<Uint32>(copy.samples.size()));
     if (!copy.chunk)
-        return original->second.chunk;
-    return m_sounds.emplace(std::make_pair(key, wanted), std::move(copy)).first->second.chunk;
+        return source;
+    return keep({key, wanted}, std::move(copy));
 }
-
 MixerAudioEngine::Music* MixerAudioEngine::music(const std::string& key) {
     if (auto it = m_music.find(key); it != m_music.end())
         return &it->second;
@@ -265,6 +300,7 @@ void MixerAudioEngine::unloadEffect(std::string_view path) {
                 m_channels[c] = {};
             }
         }
+        m_effectBytes -= it->second.chunk->alen;
         Mix_FreeChunk(it->second.chunk);
         it = m_sounds.erase(it);
     }

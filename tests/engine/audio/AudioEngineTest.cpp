@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+
 #include <unistd.h>
 #include <cmath>
 #include <cstdlib>
@@ -127,6 +129,36 @@ TEST_F(MixerAudioEngineTest, PlaysStopsAndForgetsStaleIds) {
 
     EXPECT_EQ(engine.playEffect((dir / "missing.ogg").string()), 0u);
     EXPECT_EQ(engine.playEffect((dir / "noise.ogg").string()), 0u);
+}
+
+TEST_F(MixerAudioEngineTest, DecodedEffectsStayWithinTheirBudgetAndOneStillPlayingIsKept) {
+    constexpr size_t kTone = 44100 * 4;  // a second of 16-bit stereo
+    std::vector<std::string> tones;
+    for (int n = 0; n < 4; ++n) {
+        tones.push_back((dir / ("tone" + std::to_string(n) + ".wav")).string());
+        writeTone(tones.back());
+    }
+    MixerAudioEngine audio(2 * kTone);
+    ASSERT_TRUE(audio.isOpen());
+    audio.preloadEffect(tones[0]);
+    audio.preloadEffect(tones[1]);
+    EXPECT_EQ(audio.effectBytes(), 2 * kTone);
+    audio.preloadEffect(tones[2]);  // the one asked for longest ago goes: tones[0]
+    EXPECT_EQ(audio.effectBytes(), 2 * kTone);
+
+    // A looping effect is never freed under the mixer: the others make room around it.
+    const unsigned looping = audio.playEffect(tones[1], true, 1.0f, 0.0f, 1.0f);
+    ASSERT_NE(looping, 0u);
+    audio.preloadEffect(tones[3]);
+    audio.preloadEffect(tones[0]);
+    EXPECT_EQ(audio.effectBytes(), 2 * kTone);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    // A pitched copy counts too (half as long at twice the speed) and the playing tone stays.
+    EXPECT_NE(audio.playEffect(tones[2], false, 2.0f, 0.0f, 1.0f), 0u);
+    EXPECT_LE(audio.effectBytes(), 2 * kTone);
+    audio.stopEffect(looping);
+    audio.unloadEffect(tones[1]);
+    EXPECT_LE(audio.effectBytes(), kTone);
 }
 
 TEST_F(MixerAudioEngineTest, BackgroundMusicPlaysUntilStopped) {
