@@ -42,9 +42,27 @@ bool overlaps(const mv::Rect& a, const mv::Rect& b) {
            a.origin.y < b.origin.y + b.size.height && b.origin.y < a.origin.y + a.size.height;
 }
 
+// The part of the box that its clipping ancestors (a scrolling list, a clipping panel) let show;
+// empty when they hide all of it.
+mv::Rect clippedBox(const mv::Widget* widget, mv::Rect box) {
+    for (const mv::Node* node = widget->getParent(); node; node = node->getParent()) {
+        const auto* clip = dynamic_cast<const mv::Widget*>(node);
+        if (!clip || !clip->isClippingEnabled())
+            continue;
+        const mv::Rect area = worldBox(clip);
+        const float left = std::max(box.origin.x, area.origin.x);
+        const float bottom = std::max(box.origin.y, area.origin.y);
+        const float right = std::min(box.origin.x + box.size.width, area.origin.x + area.size.width);
+        const float top = std::min(box.origin.y + box.size.height, area.origin.y + area.size.height);
+        box = {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+    }
+    return box;
+}
+
 // What a finger can tap under `root`: shown, enabled, touch-enabled widgets that can be seen and
-// lie at least partly on the screen. With `buttonsOnly`, panels are left out: a screen's panels are
-// areas (the counter, a character, the work top) that the overlay's corners may cover in part.
+// lie at least partly on the screen, outside what their clipping ancestors hide. With
+// `buttonsOnly`, panels are left out: a screen's panels are areas (the counter, a character, the
+// work top) that the overlay's corners may cover in part.
 std::vector<Box> tappableUnder(mv::Node* root, const mv::Size& window, bool buttonsOnly) {
     std::vector<mv::Node*> drawn;
     root->collectInDrawOrder(drawn, true);
@@ -57,8 +75,8 @@ std::vector<Box> tappableUnder(mv::Node* root, const mv::Size& window, bool butt
             continue;
         if (buttonsOnly && dynamic_cast<mv::Panel*>(widget))
             continue;
-        const mv::Rect box = worldBox(widget);
-        if (!overlaps(box, screen))
+        const mv::Rect box = clippedBox(widget, worldBox(widget));
+        if (box.size.width <= 0 || box.size.height <= 0 || !overlaps(box, screen))
             continue;
         boxes.push_back({widget->getName(), box});
     }
@@ -99,15 +117,15 @@ TEST_P(NavOverlayClearanceTest, NoOverlayButtonLiesOverAButtonOfTheScreen) {
 }
 
 std::vector<Case> cases() {
-    // The screens of the kitchen's own steps, the icing and its making, the box, ribbon and garland
-    // choices and the garland's tying, the contest, the prizes and the wardrobe.
+    // The screens of the kitchen's own steps, the icing and its making, decorating, the box, ribbon
+    // and garland choices and the garland's tying, the contest, the prizes and the wardrobe.
     const int windows[] = {
-        WINDOW_HALL,           WINDOW_GET_MATERIAL, WINDOW_ADD_MATERIAL,    WINDOW_STIR_MATERIAL,
-        WINDOW_ROLLING,        WINDOW_FRY_DONUT,    WINDOW_CHOOSE_ICING,    WINDOW_ADD_ICING_MATERIAL,
-        WINDOW_ADD_FRUIT,      WINDOW_STIR_ICING,   WINDOW_SELECT_PACK_BOX, WINDOW_SELECT_RIBBON,
-        WINDOW_SELECT_GARLAND, WINDOW_MAKE_GARLAND, WINDOW_ACTOR_AVATAR,    WINDOW_PREPARE_MATCH,
-        WINDOW_MATCH_GAME,     WINDOW_MEDAL_GIVING, WINDOW_REWARD_SHOW,     WINDOW_TOY,
-        WINDOW_BAKE_COOKIE,    WINDOW_CLEAN_FRUIT,  WINDOW_WASH_DESK};
+        WINDOW_HALL,          WINDOW_GET_MATERIAL,   WINDOW_ADD_MATERIAL, WINDOW_STIR_MATERIAL,
+        WINDOW_ROLLING,       WINDOW_FRY_DONUT,      WINDOW_CHOOSE_ICING, WINDOW_ADD_ICING_MATERIAL,
+        WINDOW_ADD_FRUIT,     WINDOW_STIR_ICING,     WINDOW_DECORATE,     WINDOW_SELECT_PACK_BOX,
+        WINDOW_SELECT_RIBBON, WINDOW_SELECT_GARLAND, WINDOW_MAKE_GARLAND, WINDOW_ACTOR_AVATAR,
+        WINDOW_PREPARE_MATCH, WINDOW_MATCH_GAME,     WINDOW_MEDAL_GIVING, WINDOW_REWARD_SHOW,
+        WINDOW_TOY,           WINDOW_BAKE_COOKIE,    WINDOW_CLEAN_FRUIT,  WINDOW_WASH_DESK};
     const mv::Size frames[] = {{960, 640}, {1136, 640}, {1024, 768}};
     std::vector<Case> all;
     for (int window : windows)
