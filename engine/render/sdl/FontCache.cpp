@@ -29,8 +29,12 @@ TTF_Font* FontCache::open(const std::string& fullPath, int pixelSize) {
         return nullptr;
     }
     Face face;
-    face.data =
-        std::make_unique<std::vector<unsigned char>>(FileUtils::getInstance().getDataFromFile(fullPath));
+    if (auto sibling = m_faces.lower_bound({fullPath, 0});
+        sibling != m_faces.end() && sibling->first.first == fullPath)
+        face.data = sibling->second.data;
+    else
+        face.data = std::make_shared<const std::vector<unsigned char>>(
+            FileUtils::getInstance().getDataFromFile(fullPath));
     if (!face.data->empty()) {
         SDL_RWops* rw = SDL_RWFromConstMem(face.data->data(), static_cast<int>(face.data->size()));
         face.font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;

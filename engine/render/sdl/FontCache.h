@@ -44,7 +44,9 @@ private:
     const std::string& resolve(std::string_view fontFile);
 
     struct Face {
-        std::unique_ptr<std::vector<unsigned char>> data;  // SDL_ttf reads from it while the font lives
+        // The file's bytes, which SDL_ttf reads from while the font lives: one copy for all the
+        // sizes a file is opened at.
+        std::shared_ptr<const std::vector<unsigned char>> data;
         TTF_Font* font = nullptr;
     };
     std::map<std::pair<std::string, int>, Face> m_faces;
