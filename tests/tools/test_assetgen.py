@@ -216,6 +216,37 @@ class Packs(unittest.TestCase):
         self.assertEqual(json.loads((self.ws.res / "skeleton/c/c.atlas").read_text())["page"], "c.png")
 
 
+class Rigs(unittest.TestCase):
+    def setUp(self):
+        self.ws = Workspace()
+        self.ws.write("t/square.svg", SQUARE)
+
+    def rig(self, **extra):
+        return {"kind": "rigs", "rigs": [{
+            "out": "skeleton/t/fig", "parts": [{"name": "box", "svg": "t/square.svg"}],
+            "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": 10, "rotation": 90}],
+            "slots": [{"name": "a", "bone": "body", "attachment": "box", "at": [10, 0]},
+                      {"name": "b", "bone": "root", "attachment": "box", "at": [0, 10]}],
+            "animations": {}, **extra}]}
+
+    def test_a_fitted_rig_scales_its_root_to_the_height_its_pictures_span(self):
+        # The turned bone carries its square up to 10..30 and the other one spans 0..20: 30 tall.
+        path = self.ws.write("recipes/r.json", json.dumps(self.rig(fitHeight=45)))
+        run_recipe(self.ws.ctx(), path)
+        root = json.loads((self.ws.res / "skeleton/t/fig.json").read_text())["bones"][0]
+        self.assertAlmostEqual(root["scaleX"], 1.5, places=3)
+        self.assertAlmostEqual(root["scaleY"], 1.5, places=3)
+        path = self.ws.write("recipes/r.json", json.dumps(self.rig()))
+        run_recipe(self.ws.ctx(), path)
+        self.assertNotIn("scaleY", json.loads((self.ws.res / "skeleton/t/fig.json").read_text())["bones"][0])
+
+    def test_a_height_that_cannot_be_fitted_is_refused(self):
+        path = self.ws.write("recipes/r.json", json.dumps(self.rig(fitHeight=-3)))
+        with self.assertRaises(AssetError) as caught:
+            run_recipe(self.ws.ctx(), path)
+        self.assertIn("fitHeight", caught.exception.reason)
+
+
 class Particles(unittest.TestCase):
     def test_short_keys_expand_to_the_common_keys(self):
         out = particles.emitter_plist({"gravity": [0, -300], "startColor": [1, 0.5, 0, 1], "finishColorAlpha": 0.25,

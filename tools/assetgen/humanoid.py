@@ -1,6 +1,7 @@
 """The shared figure rig of the customers and the cake-eating girl, dressed per character.
 
-One skeleton per record of config/Role.json ("Json" and "Atals" name its files), with an
+One skeleton per record of config/Role.json ("Json" and "Atals" name its files), drawn as tall
+as the record's "Size" (the screens place and frame a customer by that size), with an
 animation for every action name that config/RoleAction.json gives the role, and any further
 figures a recipe lists. The motion of an animation is chosen by words in its name (walk, stand,
 wait, happy, sad, wave, eat, pay, hello, hop, cheer, look around, yawn, pitiful, drool), or given
@@ -18,6 +19,7 @@ A look: "skin", "hair", "shirt", "trousers", "shoes", "accent" (palette names or
 "hair_style" (bob, pigtails, curly, spiky, short, bun), "bottom" (trousers, skirt), "hat" (chef).
 """
 
+import re
 from pathlib import PurePosixPath
 
 from .errors import AssetError
@@ -248,8 +250,11 @@ def expand_humanoid(rig, source):
             animation = dict(animation)
             animation["events"] = sorted(animation.get("events", []) + list(events[name]), key=lambda e: e["time"])
         animations[name] = animation
-    return {"out": rig["out"], "parts": parts, "bones": BONES, "slots": slots, "extraAttachments": extra,
-            "animations": animations}
+    expanded = {"out": rig["out"], "parts": parts, "bones": BONES, "slots": slots, "extraAttachments": extra,
+                "animations": animations}
+    if "fitHeight" in rig:
+        expanded["fitHeight"] = rig["fitHeight"]
+    return expanded
 
 
 def _look(*layers):
@@ -257,6 +262,12 @@ def _look(*layers):
     for layer in layers:
         look.update(layer or {})
     return look
+
+
+def _record_height(size):
+    """The height of a "{width,height}" size text, or None."""
+    numbers = re.findall(r"-?\d+(?:\.\d+)?", size) if isinstance(size, str) else []
+    return float(numbers[1]) if len(numbers) == 2 and float(numbers[1]) > 0 else None
 
 
 def build(ctx, recipe, source):
@@ -279,7 +290,12 @@ def build(ctx, recipe, source):
                 raise AssetError(source, f'role {role.get("ID")}: the atlas "{atlas}" must sit beside "{json_file}"')
             look = _look(characters.get("*"), characters.get(PurePosixPath(stem).name))
             names = sorted(set(actions.get(role.get("ID"), [])) | {"stand"})
-            rig_list.append({"out": stem, "humanoid": look, "actions": names})
+            rig = {"out": stem, "humanoid": look, "actions": names}
+            # The figure is as tall as its record's size, the height every screen places it by.
+            height = _record_height(role.get("Size"))
+            if height:
+                rig["fitHeight"] = height
+            rig_list.append(rig)
     for figure in recipe.get("figures", []):
         if not isinstance(figure.get("out"), str) or not isinstance(figure.get("animations"), list):
             raise AssetError(source, 'a figure needs "out" and a list "animations"')

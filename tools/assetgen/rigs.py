@@ -14,10 +14,13 @@ A recipe: {"kind": "rigs", "rigs": [rig, ...]}, a rig being
   "page"       optional: the stem of a page shared by the rigs of the recipe that name it
                ("skeleton/home/home" gives skeleton/home/home.png), for skeletons always shown
                together; each keeps its own atlas, whose "page" is then the path to it
+  "fitHeight"  optional: the height the figure is drawn at in its setup pose; the root bone is
+               scaled so that its pictures span exactly that, whatever the parts' own sizes
 Humanoid customers come from a shared rig (see humanoid.py) with "humanoid": {...} instead.
 """
 
 import json
+import math
 import posixpath
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import PurePosixPath
@@ -89,6 +92,63 @@ def _default_skin(rig):
     return {"name": "default", "attachments": attachments}
 
 
+def _setup_extent(rig, kept):
+    """(bottom, top) of the setup pose's visible pixels in skeleton space, y up. kept: region name
+    -> (left, top, right, bottom) of the pixels in the untrimmed picture (y down), and its size."""
+    world = {}
+    for bone in rig.get("bones", []):
+        angle = math.radians(bone.get("rotation", 0))
+        sx, sy = bone.get("scaleX", 1), bone.get("scaleY", 1)
+        local = (math.cos(angle) * sx, math.sin(angle) * sx, -math.sin(angle) * sy, math.cos(angle) * sy,
+                 bone.get("x", 0), bone.get("y", 0))
+        parent = world.get(bone.get("parent"))
+        world[bone["name"]] = _after(parent, local) if parent else local
+    heights = []
+    for slot in rig.get("slots", []):
+        name = slot.get("attachment")
+        if not name or slot.get("bone") not in world:
+            continue
+        region = slot.get("region", name)
+        if region not in kept:
+            continue
+        (left, top, right, bottom), (w, h) = kept[region]
+        w, h = slot.get("width", w), slot.get("height", h)
+        x, y = slot.get("at", [0, 0])
+        angle = math.radians(slot.get("rotation", 0))
+        sx, sy = slot.get("scaleX", 1), slot.get("scaleY", 1)
+        attachment = (math.cos(angle) * sx, math.sin(angle) * sx, -math.sin(angle) * sy, math.cos(angle) * sy, x, y)
+        m = _after(world[slot["bone"]], attachment)
+        for cx in (left - w / 2, right - w / 2):
+            for cy in (h / 2 - top, h / 2 - bottom):
+                heights.append(m[1] * cx + m[3] * cy + m[5])
+    return (min(heights), max(heights)) if heights else (0, 0)
+
+
+def _after(a, b):
+    """The affine transform a after b: (a, b, c, d, tx, ty) with x' = a x + c y + tx, y' = b x + d y + ty."""
+    return (a[0] * b[0] + a[2] * b[1], a[1] * b[0] + a[3] * b[1], a[0] * b[2] + a[2] * b[3],
+            a[1] * b[2] + a[3] * b[3], a[0] * b[4] + a[2] * b[5] + a[4], a[1] * b[4] + a[3] * b[5] + a[5])
+
+
+def _fit_height(rig, source, trimmed):
+    """The rig's bones, the root scaled so that the setup pose is "fitHeight" tall."""
+    bones = [dict(b) for b in rig.get("bones", [{"name": "root"}])]
+    target = rig.get("fitHeight")
+    if target is None:
+        return bones
+    if not isinstance(target, (int, float)) or target <= 0:
+        raise AssetError(source, f'{rig["out"]}: "fitHeight" must be a positive number')
+    kept = {name: ((ox, oy, ox + img.size[0], oy + img.size[1]), size) for name, img, (ox, oy), size in trimmed}
+    bottom, top = _setup_extent({**rig, "bones": bones}, kept)
+    if top <= bottom:
+        raise AssetError(source, f'{rig["out"]}: nothing is drawn in the setup pose, so it cannot be fitted')
+    root = bones[0]
+    scale = target / (top - bottom)
+    root["scaleX"] = round(root.get("scaleX", 1) * scale, 4)
+    root["scaleY"] = round(root.get("scaleY", 1) * scale, 4)
+    return bones
+
+
 def write_rig(ctx, rig, source, images):
     """images: region name -> RGBA image. Writes the page, the atlas and the skeleton."""
     write_rigs(ctx, [(rig, images)], rig["out"], source)
@@ -115,13 +175,13 @@ def write_rigs(ctx, rigs_and_images, page_stem, source):
         if (w, h) != (sw, sh):
             region.update({"offsetX": ox, "offsetY": oy, "originalW": sw, "originalH": sh})
         regions[index][name] = region
-    for (rig, _), rig_regions in zip(rigs_and_images, regions):
+    for index, ((rig, _), rig_regions) in enumerate(zip(rigs_and_images, regions)):
         out = rig["out"]
         skins = [_default_skin(rig)] + list(rig.get("skins", []))
         _check({**rig, "skins": skins}, source, rig_regions)
         skeleton = {
             "skeleton": {"format": "marloven-skeleton", "version": 1},
-            "bones": rig.get("bones", [{"name": "root"}]),
+            "bones": _fit_height(rig, source, [p[1:] for p in parts if p[0] == index]),
             "slots": [{k: v for k, v in s.items() if k in ("name", "bone", "attachment", "color")}
                       for s in rig.get("slots", [])],
             "skins": skins,
