@@ -1,4 +1,4 @@
-// A dough step's screen as the scene of play shows it: showWinForm, the loading screen, and the
+// A making step's screen as the scene of play shows it: showWinForm, the loading screen, and the
 // frame in which the loading screen gives way and the step screen is built (layout, items,
 // skeletons) and drawn for the first time. `build_ms` is that frame's wall time (a step and a drawn
 // frame; the loading screen's frames before it are stepped undrawn), `build_cpu_ms` its CPU (the whole
@@ -9,14 +9,17 @@
 #include <vector>
 
 #include "Entity/Player.h"
+#include "GUI/Control/RoleArmature.h"
 #include "GUI/Form.h"
 #include "GUI/GameScene.h"
 #include "GUI/GameSceneLoadingForm.h"
 #include "GUI/WindowId.h"
+#include "Json/RoleList.h"
 #include "bench/screens/BenchClock.h"
 #include "bench/screens/ScreenScripts.h"
 #include "bench/screens/ScreenSession.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/render/TextureCache.h"
 
@@ -30,10 +33,13 @@ void BM_StepScreenFromShowWinForm(benchmark::State& state) {
         return;
     }
     const int windowId = static_cast<int>(state.range(0));
+    // The till and the cake screen show the order's customer.
+    mv::RefPtr<RoleArmature> customer = RoleArmature::create(RoleList::getInstance()->getRoleByID(0), 1.0f);
     std::vector<double> wall, cpu;
     for (auto _ : state) {
         GameScene* play = GameScene::running();
         Player::getInstance()->setModelID(3);
+        Player::getInstance()->setCurrentRole(customer.get());
         mv::LayoutReader::purgeCache();
         mv::AutoreleasePool::current().drain();
         mv::TextureCache::getInstance().removeUnusedTextures();
@@ -62,6 +68,7 @@ void BM_StepScreenFromShowWinForm(benchmark::State& state) {
         session.step();
         state.ResumeTiming();
     }
+    Player::getInstance()->setCurrentRole(nullptr);
     state.counters["build_ms"] = median(wall);
     state.counters["build_cpu_ms"] = median(cpu);
 }
@@ -73,6 +80,18 @@ BENCHMARK(BM_StepScreenFromShowWinForm)
     ->Arg(WINDOW_ROLLING)
     ->Arg(WINDOW_FRY_DONUT)
     ->Arg(WINDOW_BAKE_COOKIE)
+    ->Arg(WINDOW_CHOOSE_ICING)
+    ->Arg(WINDOW_ADD_ICING_MATERIAL)
+    ->Arg(WINDOW_ADD_FRUIT)
+    ->Arg(WINDOW_STIR_ICING)
+    ->Arg(WINDOW_DECORATE)
+    ->Arg(WINDOW_SELECT_PACK_BOX)
+    ->Arg(WINDOW_MAKE_PACK_BOX)
+    ->Arg(WINDOW_SELECT_RIBBON)
+    ->Arg(WINDOW_SELECT_GARLAND)
+    ->Arg(WINDOW_MAKE_GARLAND)
+    ->Arg(WINDOW_CHECKOUT)
+    ->Arg(WINDOW_ENJOY_CAKE)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 

@@ -6,12 +6,17 @@
 #include <map>
 
 #include "Classes/GUI/support/ScreenTest.h"
+#include "Entity/Player.h"
+#include "GUI/Control/RoleArmature.h"
 #include "GUI/Form.h"
+#include "GUI/GameSceneLoadingForm.h"
 #include "GUI/NavMenuForm.h"
 #include "GUI/ScreenSwitchTable.h"
 #include "GUI/UIGuideForm.h"
 #include "GUI/UIManager.h"
+#include "Json/RoleList.h"
 #include "engine/base/RefPtr.h"
+#include "engine/layout/LayoutData.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/render/TextureCache.h"
 
@@ -90,6 +95,39 @@ TEST_F(GameSceneTest, TheLoadingScreenDecodesThePicturesOfTheNextScreensLayout) 
     m_driver.runFor(2.5f);
     for (const std::string& picture : pictures)
         EXPECT_NE(mv::TextureCache::getInstance().getTextureForKey(picture), nullptr) << picture;
+}
+
+// Each icing, packing, till and cake screen names the layout it is built from, and the pictures that
+// layout draws are all decoded by the time the loading screen gives way.
+TEST_F(GameSceneTest, EveryMakingScreenNamesTheLayoutItIsBuiltFrom) {
+    mv::RefPtr<RoleArmature> customer = RoleArmature::create(RoleList::getInstance()->getRoleByID(0), 1.0f);
+    Player::getInstance()->setCurrentRole(customer.get());
+    Player::getInstance()->setModelID(3);
+    for (int id : {WINDOW_ADD_FRUIT, WINDOW_CHOOSE_ICING, WINDOW_ADD_ICING_MATERIAL, WINDOW_STIR_ICING,
+                   WINDOW_DECORATE, WINDOW_SELECT_PACK_BOX, WINDOW_MAKE_PACK_BOX, WINDOW_SELECT_RIBBON,
+                   WINDOW_SELECT_GARLAND, WINDOW_MAKE_GARLAND, WINDOW_CHECKOUT, WINDOW_ENJOY_CAKE}) {
+        SCOPED_TRACE(id);
+        const ScreenSwitch* entry = ScreenSwitchTable::find(id);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_NE(entry->firstLayout, nullptr);
+        mv::LayoutReader::purgeCache();
+        mv::TextureCache::getInstance().removeUnusedTextures();
+        m_scene->showWinForm(id);
+        m_driver.runFor(GameSceneLoadingForm::kLoadingSeconds - 0.05f);
+        const std::vector<std::string> pictures = mv::LayoutReader::listPictures(entry->firstLayout);
+        ASSERT_FALSE(pictures.empty());
+        for (const std::string& picture : pictures)
+            EXPECT_NE(mv::TextureCache::getInstance().getTextureForKey(picture), nullptr) << picture;
+        m_driver.runFor(0.2f);
+        ASSERT_EQ(m_scene->getCurrentForm(), id);
+        const std::shared_ptr<const mv::LayoutData> layout = mv::LayoutReader::loadData(entry->firstLayout);
+        ASSERT_NE(layout, nullptr);
+        EXPECT_NE(m_scene->getCurrentScreen()->findDescendantByName(layout->root.name), nullptr)
+            << "the screen is not built from " << entry->firstLayout;
+        m_scene->showWinForm(WINDOW_HALL);
+        m_driver.step();
+    }
+    Player::getInstance()->setCurrentRole(nullptr);
 }
 
 TEST_F(GameSceneTest, ASecondSwitchDuringLoadingLoadsForItsOwnThreeSeconds) {
