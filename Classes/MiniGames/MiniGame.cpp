@@ -106,6 +106,8 @@ void MiniGame::createUI() {
     const int rows = (kMiniGameCount + kColumns - 1) / kColumns;
     for (int row = 0; row < rows; ++row) {
         mv::Widget* cells = model->clone();
+        // A row spans the window, so that its cells' places are fractions of the window's width.
+        cells->setContentSize({window.width, cells->getContentSize().height});
         list->pushBackCustomItem(cells);
         for (int column = 0; column < kColumns; ++column) {
             char name[16];

@@ -5,7 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
-MiniGameTest::MiniGameTest() {
+MiniGameTest::MiniGameTest(mv::Size frame) : ScreenTest(frame) {
     MiniGTools& hooks = tools();
     auto log = [this](const char* name) { m_hookCalls.emplace_back(name); };
     hooks.isSoundEnabledFunc = [this] { return m_soundOn; };

@@ -10,7 +10,7 @@
 // hook recorded by name in the order it is called.
 class MiniGameTest : public ScreenTest {
 protected:
-    MiniGameTest();
+    explicit MiniGameTest(mv::Size frame = {960, 640});
     ~MiniGameTest() override;
 
     // Pushes the mini-games over a base scene and steps once; results land in m_results.

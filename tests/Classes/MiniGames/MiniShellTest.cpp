@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Classes/MiniGames/MiniGameTest.h"
 #include "MiniGames/MiniGameData.h"
 #include "engine/director/Director.h"
@@ -89,5 +91,32 @@ TEST_F(MiniShellTest, ThePreviewsBackKeyGoesBackToTheListThroughTheLoadingScreen
     EXPECT_EQ(state("mini"), "list");
     EXPECT_FALSE(mv::UserDefault::getInstance().getBoolForKey(kHasRunMiniGameKey, true));
 }
+
+// The list's three cells stand at a fifth, a half and four fifths of the window's width, whatever
+// its shape, so that none is cut off on a wide window.
+class MiniListWidthTest : public MiniGameTest, public ::testing::WithParamInterface<mv::Size> {
+protected:
+    MiniListWidthTest() : MiniGameTest(GetParam()) {}
+};
+
+TEST_P(MiniListWidthTest, TheCellsStandAtTheirFractionsOfTheWindowsWidth) {
+    openList();
+    ASSERT_EQ(state("mini"), "list");
+    const float width = mv::Director::getInstance().getWinSize().width;
+    const float fractions[] = {0.2f, 0.5f, 0.8f};
+    for (int n = 1; n <= 3; ++n) {
+        const mv::Node* cell = findShown("Item_" + std::to_string(n));
+        ASSERT_NE(cell, nullptr) << n;
+        EXPECT_NEAR(centreOf(cell).x, fractions[n - 1] * width, 1.0f) << "Item_" << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, MiniListWidthTest,
+                         ::testing::Values(mv::Size{960, 640}, mv::Size{1136, 640}, mv::Size{1560, 720},
+                                           mv::Size{1024, 768}),
+                         [](const ::testing::TestParamInfo<mv::Size>& frame) {
+                             return std::to_string(static_cast<int>(frame.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(frame.param.height));
+                         });
 
 }  // namespace
