@@ -45,6 +45,10 @@ MOVES = {
     "refuse": "", "model": "", "locked": "", "welldone": "",
 }
 
+# The day player's moves that show a screen being played, preferred for its picture.
+PLAYING = ("fetch", "pour", "stir", "roll", "bake", "fry", "wash", "fruit", "cut", "essence", "icing", "fold",
+           "tie", "taps")
+
 # Off the day's road, after the hall's first frames: (file name, window, top, caption, script).
 EXTRAS = [
     ("photo", 5, 32, "", "tap-widget Btn_Open\nwait 1.0\ntap-widget Btn_Capture\nwait 1.0\n",
@@ -113,8 +117,9 @@ def main():
             continue
         # The switching loading screen looks the same whichever screen it leads to.
         key = (30, 30, "") if top == 30 else (window, top, move if (window, top) == (5, 5) else "")
-        if key not in pictures or move in ("fetch", "pour", "stir", "roll", "bake", "fry", "wash", "fruit"):
-            pictures.setdefault(key, (os.path.join(shots, file), move))
+        # A screen's picture mid-play (the stirring, the cutting) rather than of its Next button.
+        if key not in pictures or (move in PLAYING and pictures[key][1] not in PLAYING):
+            pictures[key] = (os.path.join(shots, file), move)
     for name, window, top, caption, path in extras:
         if os.path.exists(path):
             pictures[(window, top, name)] = (path, caption)
