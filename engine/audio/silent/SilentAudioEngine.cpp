@@ -16,6 +16,12 @@ std::string number(float value) {
 }
 }  // namespace
 
+void SilentAudioEngine::record(std::string line) {
+    if (m_calls.size() >= kKeptCalls)
+        m_calls.erase(m_calls.begin(), m_calls.begin() + kKeptCalls / 2);
+    m_calls.push_back(std::move(line));
+}
+
 void SilentAudioEngine::open(std::string_view path) {
     if (path.empty() || !m_opened.emplace(path).second)
         return;

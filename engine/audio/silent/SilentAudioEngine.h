@@ -13,6 +13,10 @@ namespace mv {
 // volumes, the effects started and not stopped. It reads no file.
 class SilentAudioEngine final : public AudioEngine {
 public:
+    // The calls written down are the newest ones: once there are this many, the older half goes
+    // (ten headless game days make some 11,000 calls, which would otherwise stay to the end).
+    static constexpr size_t kKeptCalls = 4096;
+
     const std::vector<std::string>& calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
     // Ids of effects started and not stopped (looping or not).
@@ -39,7 +43,7 @@ public:
     void setEffectsVolume(float volume) override;
 
 private:
-    void record(std::string line) { m_calls.push_back(std::move(line)); }
+    void record(std::string line);
     void open(std::string_view path);
 
     std::vector<std::string> m_calls;

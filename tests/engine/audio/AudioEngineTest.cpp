@@ -59,6 +59,17 @@ TEST(SilentAudioEngine, RecordsEveryCallAndKeepsTheStateCallersAskFor) {
     EXPECT_EQ(audio.calls(), expected);
 }
 
+TEST(SilentAudioEngine, AFullLogKeepsItsNewestHalf) {
+    SilentAudioEngine audio;
+    for (size_t i = 0; i < SilentAudioEngine::kKeptCalls; ++i)
+        audio.stopEffect(static_cast<unsigned>(i + 1));
+    ASSERT_EQ(audio.calls().size(), SilentAudioEngine::kKeptCalls);
+    audio.pauseAllEffects();
+    ASSERT_EQ(audio.calls().size(), SilentAudioEngine::kKeptCalls / 2 + 1);
+    EXPECT_EQ(audio.calls().front(), "stopEffect " + std::to_string(SilentAudioEngine::kKeptCalls / 2 + 1));
+    EXPECT_EQ(audio.calls().back(), "pauseAllEffects");
+}
+
 TEST(AudioEngineInstance, TheProgramCanPutTheSilentEngineInPlace) {
     auto silent = std::make_unique<SilentAudioEngine>();
     SilentAudioEngine* raw = silent.get();
