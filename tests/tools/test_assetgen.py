@@ -175,10 +175,36 @@ class Packs(unittest.TestCase):
                     self.assertEqual(page.getpixel((x + w // 3, y + h - 1 + d)), own.getpixel((w // 3, h - 1)))
         self.assertIn(str(self.ws.res / "imgs/a/sq.png"), (self.ws.stamps / "pack.d").read_text())
 
+    def test_trimmed_pictures_and_svg_frames_keep_their_place_in_their_canvas(self):
+        self.ws.write("recipes/p.json", json.dumps({"kind": "pictures", "pictures": [
+            {"out": "imgs/b/half.png", "svg": "t/corner.svg", "colour": 2}]}))
+        self.assertEqual(self.ws.build("recipes/p.json", "p"), 0)
+        self.assertEqual(self.pack([{"file": "imgs/b/half.png", "trim": True}], extrude=2,
+                                   frames=[{"frame": "half_frame.png", "svg": "t/corner.svg", "colour": 3}]), 0)
+        data = plistlib.loads((self.ws.res / "sheets/p/p.plist").read_bytes())
+        page = Image.open(self.ws.res / "sheets/p/p.png").convert("RGBA")
+        own = Image.open(self.ws.res / "imgs/b/half.png").convert("RGBA")
+        clear = (0, 0, 0, 0)
+        # The 6 drawn columns at the canvas's left edge and two clear ones; the edge repeated outside.
+        trimmed = data["frames"]["imgs/b/half.png"]
+        self.assertEqual((trimmed["sourceColorRect"], trimmed["sourceSize"], trimmed["offset"]),
+                         ("{{0,0},{8,10}}", "{12,10}", "{-2,0}"))
+        x, y = map(int, trimmed["frame"].split("}")[0].strip("{").split(","))
+        self.assertEqual(list(page.crop((x, y, x + 8, y + 10)).getdata()), list(own.crop((0, 0, 8, 10)).getdata()))
+        self.assertEqual(page.getpixel((x - 2, y + 4)), own.getpixel((0, 4)))
+        self.assertEqual(page.getpixel((x + 9, y + 4)), clear)
+        # A sheet's frame: its drawn pixels exactly, with clear pixels around.
+        frame = data["frames"]["half_frame.png"]
+        self.assertEqual((frame["sourceColorRect"], frame["offset"]), ("{{0,0},{6,10}}", "{-3,0}"))
+        x, y = map(int, frame["frame"].split("}")[0].strip("{").split(","))
+        self.assertEqual(page.getpixel((x, y))[3], 255)
+        self.assertEqual(page.getpixel((x - 1, y)), clear)
+
     def test_a_pack_takes_only_pictures_a_step_made(self):
         self.ws.write("imgs/stray.png", "png", self.ws.res)  # e.g. a stand-in from the placeholder step
         cases = ((["imgs/stray.png"], "no recipe makes"), (["imgs/none.png"], "no recipe makes"),
-                 ([], "a list"), (["imgs/stray.png", "imgs/stray.png"], "listed twice"))
+                 ([], '"pictures" or "frames"'), (["imgs/stray.png", "imgs/stray.png"], "listed twice"),
+                 ([{"file": "imgs/stray.png", "trimmed": True}], "a file name or"))
         for pictures, reason in cases:
             with self.subTest(reason=reason):
                 recipe = {"kind": "pack", "out": "sheets/p/p.plist", "pictures": pictures}

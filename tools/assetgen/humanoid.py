@@ -273,6 +273,8 @@ def _record_height(size):
 def build(ctx, recipe, source):
     """One figure per role of config/Role.json, with its actions' animations, and the recipe's own."""
     rig_list = []
+    # The roles may share one page ("page": its stem), as the customers who meet in the hall do.
+    page = {"page": recipe["page"]} if "page" in recipe else {}
     characters = recipe.get("characters")
     if characters is not None:
         roles = ctx.table("config/Role.json") or []
@@ -290,7 +292,7 @@ def build(ctx, recipe, source):
                 raise AssetError(source, f'role {role.get("ID")}: the atlas "{atlas}" must sit beside "{json_file}"')
             look = _look(characters.get("*"), characters.get(PurePosixPath(stem).name))
             names = sorted(set(actions.get(role.get("ID"), [])) | {"stand"})
-            rig = {"out": stem, "humanoid": look, "actions": names}
+            rig = {"out": stem, "humanoid": look, "actions": names, **page}
             # The figure is as tall as its record's size, the height every screen places it by.
             height = _record_height(role.get("Size"))
             if height:

@@ -201,13 +201,14 @@ def build(ctx, recipe, source):
     # Rigs naming the same "page" share it; the others each have their own.
     pages = {}
     for rig in rigs:
+        page = rig.get("page")
         if "humanoid" in rig:
             from .humanoid import expand_humanoid
 
             rig = expand_humanoid(rig, source)
         if not isinstance(rig.get("out"), str):
             raise AssetError(source, 'a rig needs "out" (the files\' stem)')
-        page = rig.get("page", rig["out"])
+        page = rig["out"] if page is None else page
         if not isinstance(page, str) or not page:
             raise AssetError(source, f'{rig["out"]}: "page" must be the stem of the shared page')
         jobs = []
