@@ -47,13 +47,19 @@ void SkeletonAnimation::takePage(SpriteFrame* frame) {
     m_pageLoaded = true;
     if (!frame)
         return;  // a missing page is logged by the cache and then draws nothing
-    if (frame->isRotated() || frame->getOriginalSize() != frame->getRect().size) {
-        // A sheet that turned or trimmed the page cannot give back its regions: the file can.
+    if (frame->isRotated()) {
+        // A sheet that turned the page cannot give back its regions: the file can.
         m_page = TextureCache::getInstance().addImage(m_data->atlas->getPagePath());
         return;
     }
+    // A sheet may have cut the page's clear margins away: its regions keep their places from where
+    // the page's top-left corner would be (the kept rectangle's corner, y down, from the offset).
+    const Rect& rect = frame->getRect();
+    const Size& page = frame->getOriginalSize();
+    const Vec2 kept{page.width / 2 + frame->getOffset().x - rect.size.width / 2,
+                    page.height / 2 - frame->getOffset().y - rect.size.height / 2};
     m_page = frame->getTexture();
-    m_pageOrigin = frame->getRect().origin;
+    m_pageOrigin = {rect.origin.x - kept.x, rect.origin.y - kept.y};
 }
 
 // The state goes without ending its entries: nobody is told anything once the node is gone.

@@ -72,7 +72,7 @@ def write_pack(ctx, out, entries, gutter, source):
         raise AssetError(source, f"listed twice: {', '.join(dup)}")
     cuts = [(name, *_cut(img, kind, gutter), img.size) for name, img, kind in entries]
     try:
-        page_w, page_h, places = sheets.shelf_pack([c[1].size for c in cuts], 0, tight=True)
+        page_w, page_h, places = sheets.skyline_pack([c[1].size for c in cuts], 0)
     except ValueError as e:
         raise AssetError(source, str(e)) from None
     page = Image.new("RGBA", (page_w, page_h), (0, 0, 0, 0))

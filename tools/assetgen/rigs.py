@@ -163,7 +163,11 @@ def write_rigs(ctx, rigs_and_images, page_stem, source):
     for index, (rig, images) in enumerate(rigs_and_images):
         parts.extend((index, n, *sheets.trim(img), img.size) for n, img in images.items())
     try:
-        page_w, page_h, places = sheets.shelf_pack([t[2].size for t in parts], 2, tight=len(rigs_and_images) > 1)
+        sizes = [t[2].size for t in parts]
+        if len(rigs_and_images) > 1:
+            page_w, page_h, places = sheets.skyline_pack(sizes, 2)
+        else:
+            page_w, page_h, places = sheets.shelf_pack(sizes, 2)
     except ValueError as e:
         raise AssetError(source, f"{page_stem}: {e}") from None
     page = Image.new("RGBA", (page_w, page_h), (0, 0, 0, 0))

@@ -65,6 +65,68 @@ def shelf_pack(sizes, padding, max_side=4096, tight=False):
     return best
 
 
+def skyline_pack(sizes, padding, max_side=4096):
+    """Places rectangles (w, h) on a page cut to what they cover, each as low and then as far
+    left as the skyline of those placed before lets it; returns (page w, page h, [(x, y)]) with
+    the smallest area found among a range of page widths. Pictures of very different heights
+    waste far less room this way than on shelves."""
+    if not sizes:
+        return 1, 1, []
+    boxes = [(w + padding, h + padding) for w, h in sizes]
+    order = sorted(range(len(boxes)), key=lambda i: (-boxes[i][1], -boxes[i][0]))
+    widest = max(w for w, _ in boxes) + padding
+    area = sum(w * h for w, h in boxes)
+    widths = {widest} | {w for w in (64 << i for i in range(13)) if widest <= w <= max_side}
+    side = int(area ** 0.5)
+    widths |= {max(widest, side * k // 8) for k in range(6, 17)}
+    best = None
+    for width in sorted(w for w in widths if w <= max_side):
+        # The skyline: (x, y, w) segments, left to right, covering [padding, width).
+        skyline = [(padding, padding, width - padding)]
+        places = [None] * len(boxes)
+        for i in order:
+            w, h = boxes[i]
+            choice = None
+            for start in range(len(skyline)):
+                x = skyline[start][0]
+                if x + w > width:
+                    break
+                y, covered, j = 0, 0, start
+                while covered < w:
+                    y = max(y, skyline[j][1])
+                    covered += skyline[j][2]
+                    j += 1
+                if choice is None or (y + h, x) < (choice[0] + h, choice[1]):
+                    choice = (y, x)
+            y, x = choice
+            places[i] = (x, y)
+            # Raise the skyline under the new box.
+            left, right = x, x + w
+            kept = [seg for seg in skyline if seg[0] + seg[2] <= left or seg[0] >= right]
+            for sx, sy, sw in skyline:
+                if sx < left < sx + sw:
+                    kept.append((sx, sy, left - sx))
+                if sx < right < sx + sw:
+                    kept.append((right, sy, sx + sw - right))
+            kept.append((left, y + h, w))
+            skyline = sorted(kept)
+            merged = [skyline[0]]
+            for seg in skyline[1:]:
+                last = merged[-1]
+                if last[1] == seg[1] and last[0] + last[2] == seg[0]:
+                    merged[-1] = (last[0], last[1], last[2] + seg[2])
+                else:
+                    merged.append(seg)
+            skyline = merged
+        page_w = max(x + boxes[i][0] for i, (x, _) in enumerate(places)) + padding
+        page_h = max(y + boxes[i][1] for i, (_, y) in enumerate(places)) + padding
+        if page_h <= max_side and (best is None or page_w * page_h < best[0] * best[1]):
+            best = (page_w, page_h, places)
+    if best is None:
+        raise ValueError("the frames do not fit on a 4096 x 4096 page")
+    return best
+
+
 def _render_png(text, width, height, source):
     cmd = ["rsvg-convert", "--format=png"]
     if width:

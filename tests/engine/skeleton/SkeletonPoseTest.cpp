@@ -128,7 +128,8 @@ TEST_F(SkeletonPose, DrawsAtlasPicturesUnderTheNodeTransform) {
 }
 
 TEST_F(SkeletonPose, APageThatALoadedSheetHoldsIsDrawnFromTheSheet) {
-    // A 128 x 64 sheet holding the 64 x 32 page at (32, 16), its frame named by the page's path.
+    // A 128 x 64 sheet holding the 64 x 32 page at (32, 16), its frame named by the page's path and
+    // cut to the 50 columns that its regions cover.
     const std::string folder = ::testing::TempDir();
     Image picture;
     picture.initWithColor(128, 64, Color4B{0, 0, 255, 255});
@@ -137,7 +138,7 @@ TEST_F(SkeletonPose, APageThatALoadedSheetHoldsIsDrawnFromTheSheet) {
         << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist "
            "version=\"1.0\"><dict><key>frames</key><dict><key>"
         << test::skeletonFixture("girl.png")
-        << "</key><dict><key>frame</key><string>{{32,16},{64,32}}</string><key>offset</key><string>{0,0}</"
+        << "</key><dict><key>frame</key><string>{{32,16},{50,32}}</string><key>offset</key><string>{-7,0}</"
            "string>"
            "<key>sourceSize</key><string>{64,32}</string></dict></dict><key>metadata</key><dict>"
            "<key>textureFileName</key><string>screen_sheet.png</string></dict></dict></plist>";
