@@ -1,6 +1,8 @@
 #include "engine/files/FileUtils.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -181,15 +183,14 @@ void FileUtils::reportOnce(std::string_view name, const char* what) const {
     logWarn("FileUtils: \"%s\" %s", key.c_str(), what);
 }
 
-std::string FileUtils::resolve(std::string_view name) const {
+template <typename Visit>
+bool FileUtils::forEachCandidate(std::string_view name, Visit&& visit) const {
     if (name.empty())
-        return {};
-    if (isAbsolute(name)) {
-        std::string path(name);
-        return fileExists(path) ? path : std::string();
-    }
+        return false;
+    if (isAbsolute(name))
+        return visit(std::string(name));
     if (climbsOut(name))
-        return {};
+        return false;
 
     // With no roots, relative search paths are relative to the current folder.
     static const std::vector<std::string> currentFolderOnly{""};
@@ -197,35 +198,46 @@ std::string FileUtils::resolve(std::string_view name) const {
 
     for (const std::string& searchPath : m_impl->searchPaths) {
         if (isAbsolute(searchPath)) {
-            std::string candidate = joinPath(searchPath, name);
-            if (fileExists(candidate))
-                return candidate;
+            if (visit(joinPath(searchPath, name)))
+                return true;
             continue;
         }
         for (const std::string& root : roots) {
-            std::string candidate = joinPath(joinPath(root, searchPath), name);
-            if (fileExists(candidate))
-                return candidate;
+            if (visit(joinPath(joinPath(root, searchPath), name)))
+                return true;
         }
     }
     for (const std::string& root : roots) {
-        std::string candidate = joinPath(root, name);
-        if (fileExists(candidate))
-            return candidate;
+        if (visit(joinPath(root, name)))
+            return true;
     }
-    return {};
+    return false;
+}
+
+std::string FileUtils::resolve(std::string_view name) const {
+    std::string found;
+    forEachCandidate(name, [this, &found](std::string candidate) {
+        if (!fileExists(candidate))
+            return false;
+        found = std::move(candidate);
+        return true;
+    });
+    return found;
+}
+
+void FileUtils::reportMissing(std::string_view name) const {
+    if (isAbsolute(name))
+        reportOnce(name, "does not exist");
+    else if (climbsOut(name))
+        reportOnce(name, "climbs out of its search path with \"..\"; treated as missing");
+    else
+        reportOnce(name, "not found in the asset search paths");
 }
 
 std::string FileUtils::fullPathForFilename(std::string_view name) const {
     std::string path = resolve(name);
-    if (path.empty()) {
-        if (isAbsolute(name))
-            reportOnce(name, "does not exist");
-        else if (climbsOut(name))
-            reportOnce(name, "climbs out of its search path with \"..\"; treated as missing");
-        else
-            reportOnce(name, "not found in the asset search paths");
-    }
+    if (path.empty())
+        reportMissing(name);
     return path;
 }
 
@@ -235,15 +247,27 @@ bool FileUtils::isFileExist(std::string_view name) const {
 
 bool FileUtils::readAsset(std::string_view name, std::string& out) const {
     out.clear();
-    const std::string path = fullPathForFilename(name);
-    if (path.empty())
-        return false;
-    if (!readFile(path, out)) {
-        out.clear();
-        reportOnce(name, "exists but could not be read");
-        return false;
+    // Each candidate is read straight away rather than probed first: a lookup then costs one
+    // failed open per earlier candidate, where probing cost a stat for every candidate and the
+    // file behind them.
+    ReadOutcome outcome = ReadOutcome::Missing;
+    forEachCandidate(name, [this, &out, &outcome](const std::string& candidate) {
+        outcome = readFile(candidate, out);
+        return outcome != ReadOutcome::Missing;
+    });
+    switch (outcome) {
+        case ReadOutcome::Read:
+            return true;
+        case ReadOutcome::Failed:
+            out.clear();
+            reportOnce(name, "exists but could not be read");
+            return false;
+        case ReadOutcome::Missing:
+            break;
     }
-    return true;
+    out.clear();
+    reportMissing(name);
+    return false;
 }
 
 std::string FileUtils::getStringFromFile(std::string_view name) const {
@@ -309,23 +333,50 @@ bool FileUtils::writeStringToFile(std::string_view data, const std::string& full
     return true;
 }
 
-bool FileUtils::readFile(const std::string& fullPath, std::string& out) const {
-    std::FILE* file = std::fopen(fullPath.c_str(), "rb");
-    if (!file)
-        return false;
-    out.clear();
-    char buffer[64 * 1024];
-    size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        out.append(buffer, count);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return !failed;
+FileUtils::ReadOutcome FileUtils::readFile(const std::string& fullPath, std::string& out) const {
+    // Non-blocking, so that a pipe found where a file was expected is passed over, not waited on.
+    const int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return ReadOutcome::Missing;
+        // Refused for another reason: a file that is there is unreadable, anything else missing.
+        return fileExists(fullPath) ? ReadOutcome::Failed : ReadOutcome::Missing;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return ReadOutcome::Missing;
+    }
+    // One read of the size the file has, plus a byte to notice one that grew since; a short read
+    // of a regular file is its end.
+    std::size_t size = 0;
+    std::size_t wanted = static_cast<std::size_t>(info.st_size) + 1;
+    bool failed = false;
+    out.resize(wanted);
+    while (true) {
+        const ssize_t count = ::read(fd, out.data() + size, wanted - size);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            failed = true;
+            break;
+        }
+        size += static_cast<std::size_t>(count);
+        if (size < wanted)
+            break;
+        wanted = size * 2;
+        out.resize(wanted);
+    }
+    ::close(fd);
+    if (failed)
+        return ReadOutcome::Failed;
+    out.resize(size);
+    return ReadOutcome::Read;
 }
 
 bool FileUtils::fileExists(const std::string& fullPath) const {
-    std::error_code error;
-    return fs::is_regular_file(fullPath, error);
+    struct stat info {};
+    return ::stat(fullPath.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 }  // namespace mv

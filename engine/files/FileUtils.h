@@ -61,13 +61,24 @@ public:
     [[nodiscard]] bool writeStringToFile(std::string_view data, const std::string& fullPath) const;
 
 protected:
-    // The one place that touches the disk for reads; a test double overrides it.
-    virtual bool readFile(const std::string& fullPath, std::string& out) const;
+    enum class ReadOutcome {
+        Read,     // the whole file is in `out`
+        Missing,  // no file there (nothing, or a folder): the search goes on to the next candidate
+        Failed,   // a file is there but could not be read: the search stops
+    };
+    // The one place that touches the disk for reads, and the probe of one candidate path; a test
+    // double overrides them.
+    virtual ReadOutcome readFile(const std::string& fullPath, std::string& out) const;
     virtual bool fileExists(const std::string& fullPath) const;
 
 private:
+    // Calls `visit` with every full path the name may have, in search order, until it returns
+    // true; true when one did.
+    template <typename Visit>
+    bool forEachCandidate(std::string_view name, Visit&& visit) const;
     std::string resolve(std::string_view name) const;
     bool readAsset(std::string_view name, std::string& out) const;
+    void reportMissing(std::string_view name) const;
     void reportOnce(std::string_view name, const char* what) const;
 
     struct Impl;

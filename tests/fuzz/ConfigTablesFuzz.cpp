@@ -45,9 +45,9 @@ public:
     std::string input;
 
 protected:
-    bool readFile(const std::string&, std::string& out) const override {
+    ReadOutcome readFile(const std::string&, std::string& out) const override {
         out = input;
-        return true;
+        return ReadOutcome::Read;
     }
     bool fileExists(const std::string&) const override { return true; }
 };

@@ -52,14 +52,14 @@ private:
             const auto* file = find(fullPath);
             return file ? file->has_value() : mv::FileUtils::fileExists(fullPath);
         }
-        bool readFile(const std::string& fullPath, std::string& out) const override {
+        ReadOutcome readFile(const std::string& fullPath, std::string& out) const override {
             const auto* file = find(fullPath);
             if (!file)
                 return mv::FileUtils::readFile(fullPath, out);
             if (!file->has_value())
-                return false;
+                return ReadOutcome::Missing;
             out = **file;
-            return true;
+            return ReadOutcome::Read;
         }
 
     private:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <memory>
@@ -124,6 +125,22 @@ TEST_F(FileUtilsSearch, ReadsBytesAsTheyAre) {
     EXPECT_EQ(m_files.getStringFromFile("picture.png"), bytes);
 }
 
+TEST_F(FileUtilsSearch, WhatIsNotAFileIsPassedOverForTheFileBehindIt) {
+    std::filesystem::create_directories(m_build + "/res/folder.txt");
+    ASSERT_EQ(mkfifo((m_build + "/res/pipe.txt").c_str(), 0600), 0);
+    m_temp.write("source/res/folder.txt", "file behind a folder");
+    m_temp.write("source/res/pipe.txt", "file behind a pipe");
+    const std::string big(300 * 1024 + 7, 'x');
+    m_temp.write("build/res/big.txt", big);
+
+    EXPECT_EQ(m_files.getStringFromFile("folder.txt"), "file behind a folder");
+    EXPECT_EQ(m_files.getStringFromFile("pipe.txt"), "file behind a pipe");
+    EXPECT_EQ(m_files.fullPathForFilename("pipe.txt"), m_source + "/res/pipe.txt");
+    EXPECT_EQ(m_files.getStringFromFile("big.txt"), big);
+    EXPECT_EQ(m_files.getStringFromFile(m_build + "/res/big.txt"), big);
+    EXPECT_EQ(m_files.getStringFromFile(m_build + "/res/folder.txt"), "") << "an absolute folder";
+}
+
 TEST(FileUtilsRoots, TheEnvironmentReplacesTheBuiltInRoots) {
     const char* saved = std::getenv("MARLOVEN_ASSET_ROOTS");
     const std::string savedValue = saved ? saved : "";
@@ -192,9 +209,11 @@ public:
     explicit CountingFileUtils(int& reads) : m_reads(reads) {}
 
 protected:
-    bool readFile(const std::string& fullPath, std::string& out) const override {
-        ++m_reads;
-        return FileUtils::readFile(fullPath, out);
+    ReadOutcome readFile(const std::string& fullPath, std::string& out) const override {
+        const ReadOutcome outcome = FileUtils::readFile(fullPath, out);
+        if (outcome == ReadOutcome::Read)
+            ++m_reads;
+        return outcome;
     }
 
 private:

@@ -16,11 +16,11 @@ public:
         : m_suffix(std::move(suffix)), m_text(std::move(text)) {}
 
 protected:
-    bool readFile(const std::string& fullPath, std::string& out) const override {
+    ReadOutcome readFile(const std::string& fullPath, std::string& out) const override {
         if (fullPath.size() >= m_suffix.size() &&
             fullPath.compare(fullPath.size() - m_suffix.size(), m_suffix.size(), m_suffix) == 0) {
             out = m_text;
-            return true;
+            return ReadOutcome::Read;
         }
         return mv::FileUtils::readFile(fullPath, out);
     }

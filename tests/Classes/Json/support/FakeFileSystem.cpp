@@ -40,13 +40,13 @@ const std::string* FakeFileSystem::find(const std::string& fullPath) const {
     return found == m_files.end() ? nullptr : &found->second;
 }
 
-bool FakeFileSystem::readFile(const std::string& fullPath, std::string& out) const {
+mv::FileUtils::ReadOutcome FakeFileSystem::readFile(const std::string& fullPath, std::string& out) const {
     const std::string* text = find(fullPath);
     if (!text)
-        return false;
+        return ReadOutcome::Missing;
     ++m_reads[fullPath.substr(kPrefix.size())];
     out = *text;
-    return true;
+    return ReadOutcome::Read;
 }
 
 bool FakeFileSystem::fileExists(const std::string& fullPath) const {

@@ -24,7 +24,7 @@ public:
     int readCount(const std::string& name) const;
 
 protected:
-    bool readFile(const std::string& fullPath, std::string& out) const override;
+    ReadOutcome readFile(const std::string& fullPath, std::string& out) const override;
     bool fileExists(const std::string& fullPath) const override;
 
 private:
