@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <limits>
 
@@ -17,11 +18,66 @@ namespace {
 
 // The list text: what stands after the leading "{" up to the first "}" (or the end of the text).
 // Empty when the text does not open with "{".
-std::string listText(const std::string& text) {
+std::string_view listText(std::string_view text) {
     if (text.empty() || text.front() != '{')
         return {};
-    std::size_t close = text.find('}', 1);
-    return text.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+    const std::size_t close = text.find('}', 1);
+    return text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
+}
+
+// Calls `visit` with every piece of a list text, cut where the separator stands: the pieces the
+// text followed by one more separator holds between separators (so a trailing separator leaves an
+// empty last piece). The pieces are views into the text: the tables read thousands of lists at
+// start, and copying every piece cost more than the parse.
+template <typename Visit>
+void forEachPiece(std::string_view text, std::string_view separator, Visit&& visit) {
+    const std::string_view taken = listText(text);
+    if (taken.empty())
+        return;
+    if (taken.size() > QelUtils::kListTextLimit) {
+        mv::logWarn(
+            "QelUtils::SplitString: list text of %zu characters is longer than %zu; read whole: %.40s...",
+            taken.size(), QelUtils::kListTextLimit, std::string(taken).c_str());
+    }
+    if (separator.empty()) {
+        visit(taken);
+        return;
+    }
+    if (separator.size() == 1) {
+        std::size_t scan = 0;
+        while (true) {
+            const std::size_t found = taken.find(separator.front(), scan);
+            if (found == std::string_view::npos) {
+                visit(taken.substr(scan));
+                return;
+            }
+            visit(taken.substr(scan, found - scan));
+            scan = found + 1;
+        }
+    }
+    // A longer separator may overlap the appended one: cut the joined text as it stands.
+    std::string joined(taken);
+    joined += separator;
+    std::size_t scan = 0;
+    while (scan < joined.size()) {
+        const std::size_t found = joined.find(separator, scan);
+        if (found == std::string::npos)
+            break;
+        visit(std::string_view(joined).substr(scan, found - scan));
+        scan = found + separator.size();
+    }
+}
+
+// The C library's conversions need the piece on its own, ended by a NUL.
+template <typename Convert>
+auto convertPiece(std::string_view piece, Convert&& convert) {
+    char buffer[32];
+    if (piece.size() < sizeof buffer) {
+        std::memcpy(buffer, piece.data(), piece.size());
+        buffer[piece.size()] = '\0';
+        return convert(buffer);
+    }
+    return convert(std::string(piece).c_str());
 }
 
 std::string twoDigits(int value) {
@@ -76,42 +132,26 @@ mv::Rect QelUtils::toRect(const char* text) {
     return rect;
 }
 
-std::vector<std::string> QelUtils::SplitString(const std::string& text, const std::string& separator) {
-    std::string taken = listText(text);
-    if (taken.empty())
-        return {};
-    if (taken.size() > kListTextLimit) {
-        mv::logWarn(
-            "QelUtils::SplitString: list text of %zu characters is longer than %zu; read whole: %.40s...",
-            taken.size(), kListTextLimit, taken.c_str());
-    }
-    if (separator.empty())
-        return {taken};
-
-    taken += separator;
+std::vector<std::string> QelUtils::SplitString(std::string_view text, std::string_view separator) {
     std::vector<std::string> pieces;
-    std::size_t scan = 0;
-    while (scan < taken.size()) {
-        std::size_t found = taken.find(separator, scan);
-        if (found == std::string::npos)
-            break;
-        pieces.push_back(taken.substr(scan, found - scan));
-        scan = found + separator.size();
-    }
+    forEachPiece(text, separator, [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
     return pieces;
 }
 
-std::vector<int> QelUtils::SplitStringToInt(const std::string& text, const std::string& separator) {
+std::vector<int> QelUtils::SplitStringToInt(std::string_view text, std::string_view separator) {
     std::vector<int> values;
-    for (const std::string& piece : SplitString(text, separator))
-        values.push_back(std::atoi(piece.c_str()));
+    forEachPiece(text, separator, [&values](std::string_view piece) {
+        values.push_back(convertPiece(piece, [](const char* digits) { return std::atoi(digits); }));
+    });
     return values;
 }
 
-std::vector<float> QelUtils::SplitStringToFloat(const std::string& text, const std::string& separator) {
+std::vector<float> QelUtils::SplitStringToFloat(std::string_view text, std::string_view separator) {
     std::vector<float> values;
-    for (const std::string& piece : SplitString(text, separator))
-        values.push_back(static_cast<float>(std::strtod(piece.c_str(), nullptr)));
+    forEachPiece(text, separator, [&values](std::string_view piece) {
+        values.push_back(convertPiece(
+            piece, [](const char* digits) { return static_cast<float>(std::strtod(digits, nullptr)); }));
+    });
     return values;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -36,11 +37,11 @@ public:
     static mv::Size toCCSize(const std::string& text) { return toCCSize(text.c_str()); }
     static mv::Rect toRect(const char* text);
 
-    static std::vector<std::string> SplitString(const std::string& text, const std::string& separator);
+    static std::vector<std::string> SplitString(std::string_view text, std::string_view separator);
     // Each piece converted like atoi: leading blanks skipped, trailing text ignored, 0 when no number.
-    static std::vector<int> SplitStringToInt(const std::string& text, const std::string& separator);
+    static std::vector<int> SplitStringToInt(std::string_view text, std::string_view separator);
     // Each piece converted like strtod, narrowed to single precision.
-    static std::vector<float> SplitStringToFloat(const std::string& text, const std::string& separator);
+    static std::vector<float> SplitStringToFloat(std::string_view text, std::string_view separator);
     // Whether the list text between the braces keeps to kListTextLimit.
     static bool isListTextWithinLimit(const std::string& text);
 

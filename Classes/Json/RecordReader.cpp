@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::string kListSeparator = ",";
+constexpr std::string_view kListSeparator = ",";
 
 }  // namespace
 
