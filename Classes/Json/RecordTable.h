@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include <rapidjson/document.h>
@@ -8,10 +10,16 @@
 #include "engine/base/Log.h"
 
 // The records of one configuration table, in file order, owned here and handed out as read-only
-// pointers that stay valid as long as the table is not reloaded.
+// pointers that stay valid as long as the table is not reloaded. The records of a table live side
+// by side in one block, allocated once for the whole table.
 template <typename Record>
 class RecordTable {
 public:
+    RecordTable() = default;
+    ~RecordTable() { clear(); }
+    RecordTable(const RecordTable&) = delete;
+    RecordTable& operator=(const RecordTable&) = delete;
+
     // Builds one record per element of the document's root array. A null document (a missing, empty
     // or broken file, which the JSON reader has already reported) or a root that is not an array
     // (reported here) gives an empty table.
@@ -23,17 +31,24 @@ public:
             mv::logWarn("%s table: the root is not an array; the table is empty", tableName);
             return;
         }
-        m_owned.reserve(document->Size());
-        m_records.reserve(document->Size());
-        for (const rapidjson::Value& element : document->GetArray()) {
-            m_owned.push_back(std::make_unique<Record>(element));
-            m_records.push_back(m_owned.back().get());
-        }
+        const std::size_t count = document->Size();
+        if (count == 0)
+            return;
+        m_records.reserve(count);
+        m_block = std::allocator<Record>().allocate(count);
+        m_capacity = count;
+        for (const rapidjson::Value& element : document->GetArray())
+            m_records.push_back(new (m_block + m_records.size()) Record(element));
     }
 
     void clear() {
+        for (const Record* record : m_records)
+            record->~Record();
         m_records.clear();
-        m_owned.clear();
+        if (m_block)
+            std::allocator<Record>().deallocate(m_block, m_capacity);
+        m_block = nullptr;
+        m_capacity = 0;
     }
 
     const std::vector<const Record*>& records() const { return m_records; }
@@ -49,6 +64,7 @@ public:
     }
 
 private:
-    std::vector<std::unique_ptr<Record>> m_owned;
+    Record* m_block = nullptr;  // m_capacity records' room, the first m_records.size() built
+    std::size_t m_capacity = 0;
     std::vector<const Record*> m_records;
 };
