@@ -1,10 +1,8 @@
 #pragma once
 
-#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include <rapidjson/document.h>
 
@@ -32,8 +30,12 @@ private:
     // values live in a memory pool of its own sized by that text. The tables stay in memory for
     // the whole run, so they are parsed without copying and kept close together.
     struct CachedDocument {
-        CachedDocument(std::string source, std::size_t poolChunk)
-            : text(std::move(source)), pool(poolChunk), document(&pool) {}
+        explicit CachedDocument(std::string source);
+        // The parse of the text; `tooDeep` when it stopped where the text nests deeper than a
+        // recursive parse may go, and the text must be read again for parseWithoutRecursion().
+        rapidjson::ParseResult parse(bool& tooDeep);
+        rapidjson::ParseResult parseWithoutRecursion();
+
         std::string text;
         rapidjson::MemoryPoolAllocator<> pool;
         rapidjson::Document document;

@@ -81,6 +81,28 @@ TEST_F(JsonReaderTest, AFileFixedAfterAFailedOpenIsReadNextTime) {
     EXPECT_NE(m_reader->open("config/Item.json"), nullptr);
 }
 
+// Far past what a recursive parse may take on the stack, whole or broken off.
+TEST_F(JsonReaderTest, AFileNestedDeeperThanRecursionMayGoIsReadLikeAnyOther) {
+    constexpr int kDepth = 100000;
+    m_files->put("config/Deep.json", std::string(kDepth, '[') + "7" + std::string(kDepth, ']'));
+    const rapidjson::Document* document = m_reader->open("config/Deep.json");
+    ASSERT_NE(document, nullptr);
+    const rapidjson::Value* value = document;
+    int depth = 0;
+    while (value->IsArray() && value->Size() == 1) {
+        value = &(*value)[0];
+        ++depth;
+    }
+    EXPECT_EQ(depth, kDepth);
+    EXPECT_EQ(value->GetInt(), 7);
+
+    m_files->put("config/DeepAndBroken.json", std::string(kDepth, '{'));
+    LogCapture log;
+    EXPECT_EQ(m_reader->open("config/DeepAndBroken.json"), nullptr);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("not valid JSON"), std::string::npos) << log.lines()[0];
+}
+
 TEST_F(JsonReaderTest, TheAccessorsOpenTheirOwnFiles) {
     m_files->put("config/GarLand.json", R"([{"ID": 7}])");
     m_files->put("config/Ani.json", "[]");
