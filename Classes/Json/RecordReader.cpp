@@ -1,7 +1,5 @@
 #include "Json/RecordReader.h"
 
-#include <cstring>
-
 #include "Common/QelUtils.h"
 #include "engine/base/Log.h"
 
@@ -30,9 +28,16 @@ RecordReader::~RecordReader() {
 const rapidjson::Value* RecordReader::member(const char* key) {
     if (!m_element.IsObject())
         return nullptr;
-    const std::size_t length = std::strlen(key);
-    auto named = [key, length](rapidjson::Value::ConstMemberIterator it) {
-        return it->name.GetStringLength() == length && std::memcmp(it->name.GetString(), key, length) == 0;
+    // Compared in line: the keys are a few letters long, and a load of every table asks for
+    // thousands of them.
+    auto named = [key](rapidjson::Value::ConstMemberIterator it) {
+        const char* name = it->name.GetString();
+        const rapidjson::SizeType length = it->name.GetStringLength();
+        for (rapidjson::SizeType i = 0; i < length; ++i) {
+            if (key[i] == '\0' || name[i] != key[i])
+                return false;
+        }
+        return key[length] == '\0';
     };
     // The tables list their keys in the order the records read them: the next member is
     // usually the one asked for.
