@@ -89,6 +89,20 @@ std::string joinPath(std::string_view folder, std::string_view name) {
     return path;
 }
 
+// root/searchPath/name, built in one piece: every asset read builds a few of them.
+std::string joinPath(std::string_view root, std::string_view searchPath, std::string_view name) {
+    std::string path;
+    path.reserve(root.size() + searchPath.size() + name.size() + 2);
+    path += root;
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    path += searchPath;
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    path += name;
+    return path;
+}
+
 std::string defaultWritablePath() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && isAbsolute(xdg))
@@ -203,7 +217,7 @@ bool FileUtils::forEachCandidate(std::string_view name, Visit&& visit) const {
             continue;
         }
         for (const std::string& root : roots) {
-            if (visit(joinPath(joinPath(root, searchPath), name)))
+            if (visit(joinPath(root, searchPath, name)))
                 return true;
         }
     }
