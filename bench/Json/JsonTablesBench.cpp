@@ -113,6 +113,16 @@ void BM_BareParseOfTheSameBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_BareParseOfTheSameBytes)->Unit(benchmark::kMicrosecond);
 
+// Finding, opening, reading whole and closing the same files, and nothing else: the part of the
+// cold load that a parse of bytes already in memory does not have. Its CPU time is the kernel's
+// for the most part.
+void BM_ReadingTheSameFilesOnly(benchmark::State& state) {
+    useGameAssets();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tableTexts());
+}
+BENCHMARK(BM_ReadingTheSameFilesOnly)->Unit(benchmark::kMicrosecond);
+
 // The cold load and the bare parse timed in turn in one loop, so that the machine's load at any
 // moment slows both alike: the ratio of their medians is the figure to quote. Both are timed by
 // the thread's CPU clock (the work is single-threaded), which a shared machine's waiting for a
