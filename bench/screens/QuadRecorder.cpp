@@ -55,6 +55,9 @@ double visibleArea(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, float width, float 
 
 void QuadRecorder::record(mv::Scene& scene, const mv::View& view) {
     m_runs.clear();
+    m_open.clear();
+    m_openRuns.clear();
+    m_open.setMerging(mv::RenderDevice::getInstance().native().sdlRenderer->getSavings().mergeApart);
     m_clips.clear();
     m_overdraw = {};
     m_hiddenSince = 0;
@@ -67,6 +70,7 @@ void QuadRecorder::record(mv::Scene& scene, const mv::View& view) {
     m_scaleX = view.getScaleX();
     m_scaleY = view.getScaleY();
     scene.visit(*this, mv::AffineTransform::identity());
+    closeRuns();
     const double screen = static_cast<double>(m_frameWidth) * m_frameHeight;
     m_overdraw.drawn /= screen;
     m_overdraw.blended /= screen;
@@ -125,26 +129,35 @@ void QuadRecorder::drawTriangles(const mv::Texture* texture, std::span<const mv:
         m_overdraw.hidden += m_hiddenSince;
         m_hiddenSince = 0;
         m_runs.clear();
+        m_open.clear();
+        m_openRuns.clear();
     }
     m_hiddenSince += area;
 
-    if (m_runs.empty() || m_runs.back().clipChange || m_runs.back().texture != native ||
-        m_runs.back().mode != mode) {
+    const size_t at = m_open.add(native, mode, pixels, indices);
+    if (at == m_openRuns.size())
+        m_openRuns.push_back({texture, 0});
+    m_openRuns[at].area += area / screen;
+}
+
+void QuadRecorder::closeRuns() {
+    for (size_t i = 0; i < m_open.size(); ++i) {
+        const mv::RunList::Run& open = m_open[i];
         Run run;
-        run.texture = native;
-        run.picture = texture;
-        run.mode = mode;
+        run.texture = open.texture;
+        run.picture = m_openRuns[i].picture;
+        run.mode = open.mode;
+        run.area = m_openRuns[i].area;
+        run.vertices = open.vertices;
+        run.indices = open.indices;
         m_runs.push_back(std::move(run));
     }
-    Run& run = m_runs.back();
-    run.area += area / screen;
-    const int base = static_cast<int>(run.vertices.size());
-    run.vertices.insert(run.vertices.end(), pixels.begin(), pixels.end());
-    for (int i : indices)
-        run.indices.push_back(base + i);
+    m_open.clear();
+    m_openRuns.clear();
 }
 
 void QuadRecorder::addClip(const SDL_Rect& clip) {
+    closeRuns();
     Run run;
     run.clipChange = true;
     run.clip = clip;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/sdl/RunList.h"
 
 namespace mv {
 class Scene;
@@ -16,7 +17,9 @@ class View;
 namespace marloven {
 
 // What a frame of a scene draws, recorded in frame pixels as the engine's renderer would hand it
-// to SDL: runs of one texture and blend mode, and the clip changes between them. Replaying the
+// to SDL: runs of one texture and blend mode, merged by the engine's own run list (so drawings of a
+// texture drawn apart share a run exactly when they do in the engine), and the clip changes
+// between them. Replaying the
 // runs with bare SDL calls is the least a frame of these quads can cost on this device; the
 // recorded areas give the frame's overdraw.
 class QuadRecorder final : public mv::Renderer {
@@ -59,8 +62,16 @@ public:
 private:
     SDL_FPoint toPixels(mv::Vec2 world) const;
     void addClip(const SDL_Rect& clip);
+    // Moves the runs collected since the last clip change to the recorded ones.
+    void closeRuns();
 
     std::vector<Run> m_runs;
+    mv::RunList m_open;  // runs since the last clip change
+    struct OpenRun {
+        const mv::Texture* picture = nullptr;
+        double area = 0;
+    };
+    std::vector<OpenRun> m_openRuns;  // by the run list's index
     std::vector<SDL_Rect> m_clips;
     Overdraw m_overdraw;
     double m_hiddenSince = 0;  // area drawn since the frame began or was last covered

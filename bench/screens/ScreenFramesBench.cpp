@@ -1,8 +1,9 @@
 // Drawn frames of the real home screen and the real hall, played to by the desktop program's script
 // commands in this process: the engine's frame (CPU and wall time, draw calls) side by side with
 // the same quads replayed by bare SDL calls (one geometry call per run of one texture and blend,
-// the least this device can do with them), and with the renderer's two savings switched off
-// (opaque pictures unblended, hidden drawing dropped). The three are timed alternately over one
+// the runs merged as the engine merges them: the least this device can do with them), and with the
+// renderer's three savings switched off (opaque pictures unblended, hidden drawing dropped,
+// drawings of a texture drawn apart merged into one run). The three are timed alternately over one
 // frozen frame, so a busy machine slows them alike; the figures are medians. CPU time is the whole
 // process's, so it includes the GL driver's rasterising threads.
 //
@@ -69,7 +70,7 @@ void timeFrames(benchmark::State& state, const ScreenScript& screen) {
     mv::SdlRenderer& renderer = *mv::RenderDevice::getInstance().native().sdlRenderer;
     const mv::View& view = *mv::Director::getInstance().getView();
     QuadRecorder unsaved, recorder;
-    renderer.setSavings({false, false});
+    renderer.setSavings({false, false, false});
     unsaved.record(*session.scene(), view);
     renderer.setSavings({});
     recorder.record(*session.scene(), view);
@@ -86,7 +87,7 @@ void timeFrames(benchmark::State& state, const ScreenScript& screen) {
         engine.add([&] { session.drawFrame(); });
         drawCalls = renderer.drawCalls();
         bare.add([&] { recorder.replay(); });
-        renderer.setSavings({false, false});
+        renderer.setSavings({false, false, false});
         renderer.resetDrawCalls();
         engineUnsaved.add([&] { session.drawFrame(); });
         drawCallsUnsaved = renderer.drawCalls();

@@ -59,8 +59,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     m_customBlend = SDL_SetRenderDrawBlendMode(m_renderer, probe) == 0;
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    m_vertices.reserve(4096);
-    m_indices.reserve(6144);
+    m_scratch.reserve(64);
 }
 
 SDL_BlendMode SdlRenderer::blendModeFor(BlendFunc blend, bool straightTexture, bool opaqueSource) const {
@@ -96,41 +95,35 @@ SDL_BlendMode SdlRenderer::modeFor(const Texture* texture, BlendFunc blend,
     return blendModeFor(blend, texture && !texture->hasPremultipliedAlpha(), opaque);
 }
 
-void SdlRenderer::beginRun(SDL_Texture* texture, SDL_BlendMode mode, size_t vertexCount) {
-    if (m_vertices.size() + vertexCount > 60000)
+void SdlRenderer::add(SDL_Texture* texture, SDL_BlendMode mode, std::span<const SDL_Vertex> vertices,
+                      std::span<const int> indices) {
+    // SDL's geometry calls take int counts; a frame stays far below this.
+    if (m_runs.vertexCount() + vertices.size() > 60000)
         flush();
-    if (m_runs.empty() || m_runs.back().texture != texture || m_runs.back().mode != mode)
-        m_runs.push_back({texture, mode, m_vertices.size(), m_indices.size()});
+    m_runs.add(texture, mode, vertices, indices);
 }
 
 void SdlRenderer::flush() {
     for (size_t i = 0; i < m_runs.size(); ++i) {
-        const Run& run = m_runs[i];
-        const bool last = i + 1 == m_runs.size();
-        const size_t vertexEnd = last ? m_vertices.size() : m_runs[i + 1].firstVertex;
-        const size_t indexEnd = last ? m_indices.size() : m_runs[i + 1].firstIndex;
-        if (indexEnd == run.firstIndex)
+        const RunList::Run& run = m_runs[i];
+        if (run.indices.empty())
             continue;
         if (run.texture) {
             SDL_SetTextureBlendMode(run.texture, run.mode);
         } else {
             SDL_SetRenderDrawBlendMode(m_renderer, run.mode);
         }
-        SDL_RenderGeometry(m_renderer, run.texture, m_vertices.data() + run.firstVertex,
-                           static_cast<int>(vertexEnd - run.firstVertex), m_indices.data() + run.firstIndex,
-                           static_cast<int>(indexEnd - run.firstIndex));
+        SDL_RenderGeometry(m_renderer, run.texture, run.vertices.data(),
+                           static_cast<int>(run.vertices.size()), run.indices.data(),
+                           static_cast<int>(run.indices.size()));
         ++m_drawCalls;
     }
     m_runs.clear();
-    m_vertices.clear();
-    m_indices.clear();
 }
 
 void SdlRenderer::dropPending() {
     m_hiddenRuns += m_runs.size();
     m_runs.clear();
-    m_vertices.clear();
-    m_indices.clear();
 }
 
 bool SdlRenderer::coversClip(const SDL_Vertex* c) const {
@@ -221,21 +214,13 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
     SDL_Texture* native = texture ? sdlTextureOf(*texture) : nullptr;
     if (texture && !native)
         return;  // the device closed under this picture: draw nothing rather than a blank quad
-    beginRun(native, modeFor(texture, blend, vertices), vertices.size());
-    int base = static_cast<int>(m_vertices.size() - m_runs.back().firstVertex);
+    m_scratch.clear();
     for (const Vertex& v : vertices) {
-        m_vertices.push_back({toPixels(v.position),
-                              {v.color.r, v.color.g, v.color.b, v.color.a},
-                              {v.texCoord.x, v.texCoord.y}});
+        m_scratch.push_back({toPixels(v.position),
+                             {v.color.r, v.color.g, v.color.b, v.color.a},
+                             {v.texCoord.x, v.texCoord.y}});
     }
-    for (int index : indices) {
-        if (index < 0 || static_cast<size_t>(index) >= vertices.size())
-            continue;
-        m_indices.push_back(base + index);
-    }
-    // A partial triangle would shift every later one: drop the tail.
-    const size_t runIndices = m_indices.size() - m_runs.back().firstIndex;
-    m_indices.resize(m_indices.size() - (runIndices % 3));
+    add(native, modeFor(texture, blend, vertices), m_scratch, indices);
 }
 
 void SdlRenderer::drawQuad(const Texture* texture, const Vertex (&corners)[4], BlendFunc blend) {
@@ -254,11 +239,8 @@ void SdlRenderer::drawQuad(const Texture* texture, const Vertex (&corners)[4], B
     // Unblended, the quad replaces every pixel it covers: what waits under it is never seen.
     if (mode == SDL_BLENDMODE_NONE && m_savings.dropHidden && !m_runs.empty() && coversClip(pixels))
         dropPending();
-    beginRun(native, mode, 4);
-    const int base = static_cast<int>(m_vertices.size() - m_runs.back().firstVertex);
-    m_vertices.insert(m_vertices.end(), pixels, pixels + 4);
-    const int quad[6] = {base, base + 1, base + 2, base + 2, base + 1, base + 3};
-    m_indices.insert(m_indices.end(), quad, quad + 6);
+    static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
+    add(native, mode, pixels, kQuad);
 }
 
 void SdlRenderer::pushClip(const Rect& worldRect) {

@@ -5,18 +5,22 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/sdl/RunList.h"
 
 namespace mv {
 
-// The renderer over one SDL_Renderer. Triangles are collected while the texture, the blend and the
-// target stay the same, and handed to SDL in one SDL_RenderGeometry call per run.
+// The renderer over one SDL_Renderer. Triangles are collected in runs of one texture and blend
+// (engine/render/sdl/RunList.h) until the target or the clip changes, and handed to SDL in one
+// SDL_RenderGeometry call per run.
 //
-// Two savings that leave every pixel as it was:
+// Three savings that leave every pixel as it was:
 // - An "over" drawing that cannot let anything show through (an opaque texture, or no texture, at
 //   full vertex alpha) is drawn without blending: the result is the source either way.
 // - Runs are held back until the target, the clip or a read-back needs them, so that a later
 //   opaque, axis-aligned quad covering the whole clip (a full-screen background) drops the runs it
 //   hides (a colour layer under it) before they cost anything.
+// - A drawing joins an earlier run of its texture and blend when it meets none of the drawings in
+//   between (the run list's merging), so pictures of one sheet drawn apart share a call.
 //
 // A target maps world positions to its pixels: x' = originX + x × scaleX, y' = originY − y × scaleY
 // (SDL's pixels run top down). The frame maps the design area onto the view's viewport; a render
@@ -30,10 +34,11 @@ public:
         SDL_Rect clip{0, 0, 0, 0};  // in pixels; empty means the whole target
         int width = 0, height = 0;  // the target's pixels; 0: looked up when pushed
     };
-    // Both savings are on; the benchmarks switch them off to measure what they save.
+    // Every saving is on; the benchmarks switch them off to measure what they save.
     struct Savings {
         bool unblendOpaque = true;
         bool dropHidden = true;
+        bool mergeApart = true;
     };
 
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -41,7 +46,11 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     bool supportsCustomBlend() const { return m_customBlend; }
-    void setSavings(Savings savings) { m_savings = savings; }
+    void setSavings(Savings savings) {
+        flush();
+        m_savings = savings;
+        m_runs.setMerging(savings.mergeApart);
+    }
     Savings getSavings() const { return m_savings; }
 
     // Render-texture begin/end nest; the frame is the bottom target.
@@ -73,15 +82,8 @@ public:
     SDL_BlendMode blendModeFor(BlendFunc blend, bool straightTexture, bool opaqueSource) const;
 
 private:
-    // A run of triangles of one texture and mode, not yet handed to SDL: its vertices and indices
-    // start at these offsets of the shared arrays (indices count from the run's first vertex).
-    struct Run {
-        SDL_Texture* texture;
-        SDL_BlendMode mode;
-        size_t firstVertex, firstIndex;
-    };
-
-    void beginRun(SDL_Texture* texture, SDL_BlendMode mode, size_t vertexCount);
+    void add(SDL_Texture* texture, SDL_BlendMode mode, std::span<const SDL_Vertex> vertices,
+             std::span<const int> indices);
     SDL_BlendMode modeFor(const Texture* texture, BlendFunc blend, std::span<const Vertex> vertices) const;
     // Whether the quad (corners in pixels, bottom left, bottom right, top left, top right) covers
     // every pixel the current clip lets through.
@@ -99,9 +101,8 @@ private:
     std::vector<SDL_Rect> m_clips;  // the clip stack of the current target
 
     Savings m_savings;
-    std::vector<Run> m_runs;
-    std::vector<SDL_Vertex> m_vertices;
-    std::vector<int> m_indices;
+    RunList m_runs;
+    std::vector<SDL_Vertex> m_scratch;  // a drawing's vertices in pixels
     size_t m_drawCalls = 0;
     size_t m_hiddenRuns = 0;
 };

@@ -19,26 +19,28 @@ class DrawSavingsTest : public RenderTest {
 protected:
     ~DrawSavingsTest() override { sdlRenderer().setSavings({}); }
 
-    // The frame with both savings, then without: the savings must not change a single byte.
-    void expectSameFrameWithoutSavings() {
+    // The frame with every saving, then with `off`: the savings must not change a single byte.
+    void expectSameFrameWithoutSavings(SdlRenderer::Savings off = {false, false, false}) {
         sdlRenderer().setSavings({});
         RefPtr<Image> saved = drawFrame();
-        sdlRenderer().setSavings({false, false});
+        sdlRenderer().setSavings(off);
         RefPtr<Image> plain = drawFrame();
         sdlRenderer().setSavings({});
         ASSERT_EQ(saved->getDataLen(), plain->getDataLen());
         EXPECT_EQ(std::memcmp(saved->getData(), plain->getData(), saved->getDataLen()), 0);
     }
-    // Draw calls and hidden runs of one frame drawn with both savings.
-    std::pair<size_t, size_t> countFrame() {
-        sdlRenderer().setSavings({});
+    // Draw calls and hidden runs of one frame drawn with `savings` (all of them by default).
+    std::pair<size_t, size_t> countFrame(SdlRenderer::Savings savings = {}) {
+        sdlRenderer().setSavings(savings);
         if (!Director::getInstance().getRunningScene())
             driver().run(scene());
         else
             driver().step();
         sdlRenderer().resetDrawCalls();
         (void)RenderDevice::getInstance().readFrame();
-        return {sdlRenderer().drawCalls(), sdlRenderer().hiddenRuns()};
+        std::pair<size_t, size_t> counts{sdlRenderer().drawCalls(), sdlRenderer().hiddenRuns()};
+        sdlRenderer().setSavings({});
+        return counts;
     }
     Sprite* fullFrameSprite(Texture* texture) {
         Sprite* sprite = Sprite::createWithTexture(texture);
@@ -140,6 +142,36 @@ TEST_F(DrawSavingsTest, NothingIsDroppedUnderAPictureThatLetsAnythingThrough) {
     holed->setScaleX(holed->getScaleX() * 0.9f);  // short of the right edge
     EXPECT_EQ(countFrame().second, 0u);
     expectSameFrameWithoutSavings();
+}
+
+TEST_F(DrawSavingsTest, PicturesOfOneTextureDrawnApartShareACallAndOverlapsKeepTheirOrder) {
+    scene()->addChild(LayerColor::create({30, 60, 90, 255}));
+    Texture* sheet = quadrantTexture(4);
+    Texture* other = solidTexture(4, 4, kGreen);
+    auto place = [&](Texture* texture, float x, float y, float scale, float rotation) {
+        Sprite* sprite = texture == sheet ? Sprite::createWithTexture(sheet, Rect{2, 2, 5, 4})
+                                          : Sprite::createWithTexture(texture);
+        sprite->setPosition(x, y);
+        sprite->setScale(scale);
+        sprite->setRotation(rotation);
+        scene()->addChild(sprite);
+        return sprite;
+    };
+    place(sheet, 10, 10, 1, 0);
+    place(other, 24, 10, 1.5f, 20);
+    place(sheet, 40.5f, 10.25f, 1, 0);          // apart from the green one: joins the first
+    place(sheet, 25, 12, 1, 0);                 // over the green one: stays after it
+    place(sheet, 50, 34, 2.3f, 45);             // joins the one just before
+    Sprite* last = place(other, 10, 36, 1, 0);  // joins the first green one
+    // Without merging: colour, sheet, green, three of the sheet in a row, green.
+    EXPECT_EQ(countFrame({true, true, false}).first, 5u);
+    EXPECT_EQ(countFrame().first, 4u);
+    expectSameFrameWithoutSavings({true, true, false});
+    expectSameFrameWithoutSavings();
+
+    last->setPosition(49, 33);  // now under the big rotated one's corner: a run of its own
+    EXPECT_EQ(countFrame().first, 5u);
+    expectSameFrameWithoutSavings({true, true, false});
 }
 
 }  // namespace
