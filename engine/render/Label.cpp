@@ -76,6 +76,7 @@ void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
 }
 
 void Label::refresh() {
+    m_region = {};
     m_texture = nullptr;
     m_textSize = {};
     // Text is drawn at the view's pixels per design unit (rounded to a quarter), so that it stays
@@ -96,7 +97,9 @@ void Label::refresh() {
         style.outlineColor = m_outlineColor;
         Image image;
         if (drawTextPicture(m_text, style, image)) {
-            m_texture = Texture::create(image);
+            m_region = TextPages::getInstance().place(image);
+            if (!m_region)
+                m_texture = Texture::create(image);
             m_textSize = {static_cast<float>(image.getWidth()) / scale,
                           static_cast<float>(image.getHeight()) / scale};
         }
@@ -106,7 +109,8 @@ void Label::refresh() {
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    if (!m_texture)
+    Texture* texture = m_region ? m_region.getTexture() : m_texture.get();
+    if (!texture)
         return;
     const Size box = getContentSize();
     float x = 0;
@@ -121,13 +125,15 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
         y = 0;
     Color4B color(getDisplayedColor(), getDisplayedOpacity());
     const float x1 = x + m_textSize.width, y1 = y + m_textSize.height;
+    const Rect uv = m_region ? m_region.getTexCoords() : Rect{0, 0, 1, 1};
+    const float u0 = uv.getMinX(), u1 = uv.getMaxX(), v0 = uv.getMinY(), v1 = uv.getMaxY();
     const Vertex corners[4] = {
-        {nodeToWorld.apply({x, y}), color, {0, 1}},
-        {nodeToWorld.apply({x1, y}), color, {1, 1}},
-        {nodeToWorld.apply({x, y1}), color, {0, 0}},
-        {nodeToWorld.apply({x1, y1}), color, {1, 0}},
+        {nodeToWorld.apply({x, y}), color, {u0, v1}},
+        {nodeToWorld.apply({x1, y}), color, {u1, v1}},
+        {nodeToWorld.apply({x, y1}), color, {u0, v0}},
+        {nodeToWorld.apply({x1, y1}), color, {u1, v0}},
     };
-    renderer.drawQuad(m_texture.get(), corners, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    renderer.drawQuad(texture, corners, BlendFunc::ALPHA_NON_PREMULTIPLIED);
 }
 
 }  // namespace mv

@@ -5,6 +5,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/RefPtr.h"
+#include "engine/render/TextPages.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
@@ -58,6 +59,9 @@ private:
     Size m_dimensions;
     TextHAlignment m_hAlignment = TextHAlignment::LEFT;
     TextVAlignment m_vAlignment = TextVAlignment::TOP;
+    // The text's picture: a region of a shared text page, else (a text too big for a page) a
+    // texture of its own.
+    TextPages::Region m_region;
     RefPtr<Texture> m_texture;
     Size m_textSize;
 };

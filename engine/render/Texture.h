@@ -33,6 +33,10 @@ public:
     bool isOpaque() const { return m_opaque; }
     bool isRenderTarget() const { return m_renderTarget; }
 
+    // Replaces the pixels of a rectangle of a picture loaded from an image (not a render target)
+    // with `image`, placed with its top left corner at (x, y); false when it does not fit.
+    bool replaceRegion(int x, int y, const Image& image);
+
     // Smooth (the default) or nearest-pixel sampling when scaled.
     void setAntiAliasTexParameters();
     void setAliasTexParameters();

@@ -83,6 +83,19 @@ void Texture::dropNativeHandle() {
     m_native = nullptr;
 }
 
+bool Texture::replaceRegion(int x, int y, const Image& image) {
+    if (!m_native || m_renderTarget || image.isEmpty() || x < 0 || y < 0 || x + image.getWidth() > m_width ||
+        y + image.getHeight() > m_height)
+        return false;
+    const SDL_Rect rect{x, y, image.getWidth(), image.getHeight()};
+    if (SDL_UpdateTexture(sdlTextureOf(*this), &rect, image.getData(), image.getWidth() * 4) != 0) {
+        logError("Texture: updating %d x %d pixels failed: %s", rect.w, rect.h, SDL_GetError());
+        return false;
+    }
+    m_opaque = m_opaque && everyPixelOpaque(image);
+    return true;
+}
+
 void Texture::setAntiAliasTexParameters() {
     if (m_native)
         SDL_SetTextureScaleMode(sdlTextureOf(*this), SDL_ScaleModeLinear);
