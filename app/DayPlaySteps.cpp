@@ -220,7 +220,7 @@ std::string finishChoice() {
 }
 
 std::string foldBox() {
-    return "drag 363 188 463 188 0.3\nwait 0.3\ndrag 773 188 673 188 0.3\nwait 2.0\n";
+    return "drag 477 172 577 172 0.3\nwait 0.3\ndrag 846 172 746 172 0.3\nwait 2.0\n";
 }
 
 std::string tieGarland() {

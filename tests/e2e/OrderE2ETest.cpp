@@ -19,7 +19,7 @@ protected:
     // first, the garland tied.
     static constexpr const char* kPacking =
         "tap-widget Btn_Finish\nwait 4.5\n"
-        "drag 363 188 463 188 0.3\nwait 0.3\ndrag 773 188 673 188 0.3\nwait 2.0\ntap-widget Btn_Finish\nwait "
+        "drag 477 172 577 172 0.3\nwait 0.3\ndrag 846 172 746 172 0.3\nwait 2.0\ntap-widget Btn_Finish\nwait "
         "4.5\n"
         "tap-widget Btn_Finish\nwait 4.5\n"
         "tap-widget Btn_Finish\nwait 4.5\n"

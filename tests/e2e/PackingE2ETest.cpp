@@ -27,7 +27,7 @@ protected:
     }
     static constexpr const char* kFinish = "tap-widget Btn_Finish\nwait 4.5\n";
     static constexpr const char* kFoldBothFlaps =
-        "drag 363 188 463 188 0.3\nwait 0.3\ndrag 773 188 673 188 0.3\nwait 2.0\n";
+        "drag 477 172 577 172 0.3\nwait 0.3\ndrag 846 172 746 172 0.3\nwait 2.0\n";
     static constexpr const char* kTieGarland = "wait 1.0\ndrag-widget Img_Part8 568 40 0.4\nwait 1.5\n";
     // A locked cell tapped, the video offer taken, and the video watched (5 s on the desktop).
     static constexpr const char* kWatchVideo = "tap-widget Btn_Video\nwait 6.5\n";

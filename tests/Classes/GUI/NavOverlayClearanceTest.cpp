@@ -118,14 +118,16 @@ TEST_P(NavOverlayClearanceTest, NoOverlayButtonLiesOverAButtonOfTheScreen) {
 
 std::vector<Case> cases() {
     // The screens of the kitchen's own steps, the icing and its making, decorating, the box, ribbon
-    // and garland choices and the garland's tying, the contest, the prizes and the wardrobe.
+    // and garland choices, the box's folding and the garland's tying, the contest, the prizes and the
+    // wardrobe.
     const int windows[] = {
-        WINDOW_HALL,          WINDOW_GET_MATERIAL,   WINDOW_ADD_MATERIAL, WINDOW_STIR_MATERIAL,
-        WINDOW_ROLLING,       WINDOW_FRY_DONUT,      WINDOW_CHOOSE_ICING, WINDOW_ADD_ICING_MATERIAL,
-        WINDOW_ADD_FRUIT,     WINDOW_STIR_ICING,     WINDOW_DECORATE,     WINDOW_SELECT_PACK_BOX,
-        WINDOW_SELECT_RIBBON, WINDOW_SELECT_GARLAND, WINDOW_MAKE_GARLAND, WINDOW_ACTOR_AVATAR,
-        WINDOW_PREPARE_MATCH, WINDOW_MATCH_GAME,     WINDOW_MEDAL_GIVING, WINDOW_REWARD_SHOW,
-        WINDOW_TOY,           WINDOW_BAKE_COOKIE,    WINDOW_CLEAN_FRUIT,  WINDOW_WASH_DESK};
+        WINDOW_HALL,          WINDOW_GET_MATERIAL,  WINDOW_ADD_MATERIAL,   WINDOW_STIR_MATERIAL,
+        WINDOW_ROLLING,       WINDOW_FRY_DONUT,     WINDOW_CHOOSE_ICING,   WINDOW_ADD_ICING_MATERIAL,
+        WINDOW_ADD_FRUIT,     WINDOW_STIR_ICING,    WINDOW_DECORATE,       WINDOW_SELECT_PACK_BOX,
+        WINDOW_MAKE_PACK_BOX, WINDOW_SELECT_RIBBON, WINDOW_SELECT_GARLAND, WINDOW_MAKE_GARLAND,
+        WINDOW_ACTOR_AVATAR,  WINDOW_PREPARE_MATCH, WINDOW_MATCH_GAME,     WINDOW_MEDAL_GIVING,
+        WINDOW_REWARD_SHOW,   WINDOW_TOY,           WINDOW_BAKE_COOKIE,    WINDOW_CLEAN_FRUIT,
+        WINDOW_WASH_DESK};
     const mv::Size frames[] = {{960, 640}, {1136, 640}, {1024, 768}};
     std::vector<Case> all;
     for (int window : windows)
