@@ -12,7 +12,7 @@ namespace {
 // icing poured (the saved store starts with it made, so the packing comes sooner), a cream chosen on the
 // decorating step, then the box chosen and folded, the ribbon and the garland chosen and the garland tied, on
 // to the till. The points are those of GameRun's 1136 x 640 frame: the choice lists' cells sit at y 444, x
-// 283 + 98 a cell; the open flaps of the box at (363, 188) and (773, 188).
+// 283 + 98 a cell; the open flaps of the box at (477, 172) and (846, 172).
 class PackingE2ETest : public OrderRunTest {
 protected:
     static std::string cell(int index) {
