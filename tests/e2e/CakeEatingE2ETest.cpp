@@ -36,12 +36,7 @@ protected:
                 taps += "tap " + std::to_string(x) + " 445\n";
         return taps;
     }
-    std::string at(size_t index, const std::string& key) const {
-        if (index >= m_run.states().size())
-            return "(no state " + std::to_string(index) + ")";
-        const auto found = m_run.states()[index].find(key);
-        return found == m_run.states()[index].end() ? "(missing)" : found->second;
-    }
+    std::string at(size_t index, const std::string& key) const { return m_run.stateValue(index, key); }
 
     GameRun m_run;
 };

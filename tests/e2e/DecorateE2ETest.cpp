@@ -50,12 +50,7 @@ protected:
         "wait 0.5\n"
         "state\n";
 
-    std::string at(size_t index, const std::string& key) const {
-        if (index >= m_run.states().size())
-            return "(no state " + std::to_string(index) + ")";
-        const auto found = m_run.states()[index].find(key);
-        return found == m_run.states()[index].end() ? "(missing)" : found->second;
-    }
+    std::string at(size_t index, const std::string& key) const { return m_run.stateValue(index, key); }
 
     GameRun m_run;
 };

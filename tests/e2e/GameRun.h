@@ -21,6 +21,13 @@ public:
 
     // The state lines the last run printed, in order.
     const std::vector<State>& states() const { return m_states; }
+    // The key's value in the index-th state line, or a note of what is missing.
+    std::string stateValue(size_t index, const std::string& key) const {
+        if (index >= m_states.size())
+            return "(no state " + std::to_string(index) + ")";
+        const auto found = m_states[index].find(key);
+        return found == m_states[index].end() ? "(missing)" : found->second;
+    }
     // Every line the last run printed, state lines included.
     const std::vector<std::string>& lines() const { return m_lines; }
     const std::string& errors() const { return m_errors; }

@@ -60,12 +60,7 @@ protected:
         "wait 5.0\ntap-widget Btn_Close\nwait 1.0\nstate\n"
         "wait 8.0\nstate\n";
 
-    std::string at(size_t index, const std::string& key) const {
-        if (index >= m_run.states().size())
-            return "(no state " + std::to_string(index) + ")";
-        const auto found = m_run.states()[index].find(key);
-        return found == m_run.states()[index].end() ? "(missing)" : found->second;
-    }
+    std::string at(size_t index, const std::string& key) const { return m_run.stateValue(index, key); }
 
     GameRun m_run;
 };

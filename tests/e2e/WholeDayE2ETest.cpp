@@ -86,12 +86,7 @@ protected:
         return score >= 4 ? "3" : score == 3 ? "2" : "1";
     }
 
-    std::string at(size_t index, const std::string& key) const {
-        if (index >= m_run.states().size())
-            return "(no state " + std::to_string(index) + ")";
-        const auto found = m_run.states()[index].find(key);
-        return found == m_run.states()[index].end() ? "(missing)" : found->second;
-    }
+    std::string at(size_t index, const std::string& key) const { return m_run.stateValue(index, key); }
     // "window top daystate task day" of a state line.
     std::string where(size_t index) const {
         return at(index, "window") + " " + at(index, "top") + " " + at(index, "daystate") + " " +
