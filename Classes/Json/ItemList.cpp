@@ -159,6 +159,11 @@ const Images* ItemList::getImagesByID(int id) const {
     return m_images.findFirst([id](const Images& images) { return images.getID() == id; });
 }
 
+std::string ItemList::getImagePath(int id) const {
+    const Images* image = getImagesByID(id);
+    return image ? image->getPath() : std::string();
+}
+
 std::vector<const Item*> ItemList::getItem() const {
     return m_item.records();
 }

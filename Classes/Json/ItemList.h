@@ -83,6 +83,8 @@ public:
 
     std::vector<const Images*> getImages() const;
     const Images* getImagesByID(int id) const;
+    // The picture file of an Images record; empty when no record has that id.
+    std::string getImagePath(int id) const;
 
     std::vector<const Item*> getItem() const;
     const Item* getItemByID(int id) const;

@@ -22,11 +22,6 @@ namespace {
 constexpr uint8_t kShadowOpacity = 125;
 constexpr float kCreamScale = 0.6f;
 
-std::string imagePath(int imageID) {
-    const Images* image = ItemList::getInstance()->getImagesByID(imageID);
-    return image ? image->getPath() : std::string();
-}
-
 }  // namespace
 
 DecoRender* DecoRender::create() {
@@ -74,7 +69,7 @@ void DecoRender::onExit() {
 
 mv::ImageView* DecoRender::addLayer(int imageID, float y, int z) {
     mv::ImageView* layer = mv::ImageView::create();
-    std::string path = imageID >= 0 ? imagePath(imageID) : std::string();
+    std::string path = imageID >= 0 ? ItemList::getInstance()->getImagePath(imageID) : std::string();
     if (!path.empty())
         layer->loadTexture(path);
     layer->setPosition({m_Size.width * 0.5f, y});
@@ -131,7 +126,7 @@ void DecoRender::freshCreamColor() {
         return;
     m_CreamLayer->setVisible(true);
     const Cream* cream = ItemList::getInstance()->getCreamByID(Player::getInstance()->getCreamID());
-    std::string path = cream ? imagePath(cream->getIcon()) : std::string();
+    std::string path = cream ? ItemList::getInstance()->getImagePath(cream->getIcon()) : std::string();
     m_CreamLayer->loadTexture(path);
     refresh();
 }

@@ -44,11 +44,6 @@ constexpr int kPages = 3;
 // The Icons entries of the fruit's left, middle and right parts.
 constexpr size_t kPartIcons[] = {2, 3, 4};
 
-std::string imagePath(int imageId) {
-    const Images* image = ItemList::getInstance()->getImagesByID(imageId);
-    return image ? image->getPath() : std::string();
-}
-
 mv::Rect worldRect(const mv::Node* node) {
     return GTools::toWorldRect(node);
 }
@@ -146,7 +141,7 @@ void AddFruitForm::setFruitImage() {
         if (!image || m_icing->getIcons().size() <= kPartIcons[i])
             continue;
         image->ignoreContentAdaptWithSize(true);
-        image->loadTexture(imagePath(m_icing->getIcons()[kPartIcons[i]]));
+        image->loadTexture(ItemList::getInstance()->getImagePath(m_icing->getIcons()[kPartIcons[i]]));
     }
 }
 

@@ -46,11 +46,6 @@ constexpr const char* kVideoGiftPicture = "imgs/common/ui_reward_1.png";
 // The Icons entry of an icing shown on the item-obtained popup.
 constexpr size_t kIcingGiftIcon = 8;
 
-std::string imagePath(int imageId) {
-    const Images* image = ItemList::getInstance()->getImagesByID(imageId);
-    return image ? image->getPath() : std::string();
-}
-
 void loadPicture(mv::Node* node, const std::string& picture) {
     if (auto* image = dynamic_cast<mv::ImageView*>(node); image && !picture.empty())
         image->loadTexture(picture);
@@ -84,7 +79,7 @@ void ChooseIcingForm::onEnter() {
 std::string ChooseIcingForm::modelPicture(int entry) const {
     if (!m_modelRecord || entry < 0 || static_cast<size_t>(entry) >= m_modelRecord->getIcons().size())
         return {};
-    return imagePath(m_modelRecord->getIcons()[static_cast<size_t>(entry)]);
+    return ItemList::getInstance()->getImagePath(m_modelRecord->getIcons()[static_cast<size_t>(entry)]);
 }
 
 bool ChooseIcingForm::createUI() {
@@ -347,7 +342,7 @@ void ChooseIcingForm::finishVideoWatch(const std::string& placement) {
     std::string picture = kVideoGiftPicture;
     if (const Icing* icing = ItemList::getInstance()->getIcingByKey(placement);
         icing && icing->getIcons().size() > kIcingGiftIcon)
-        picture = imagePath(icing->getIcons()[kIcingGiftIcon]);
+        picture = ItemList::getInstance()->getImagePath(icing->getIcons()[kIcingGiftIcon]);
     delayExecute(this, kVideoGiftDelay, [this, picture] {
         if (BuySuccessForm* gift = BuySuccessForm::create(
                 picture, mv::PictureType::File, 1.0f, [this](mv::Ref*) { refreshLock(); }, 0))

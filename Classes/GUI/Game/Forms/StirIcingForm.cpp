@@ -39,11 +39,6 @@ constexpr size_t kSkeletonStem = 0;
 constexpr size_t kFirstAnimation = 1;
 constexpr size_t kStirAnimation = 2;
 
-std::string imagePath(int imageId) {
-    const Images* image = ItemList::getInstance()->getImagesByID(imageId);
-    return image ? image->getPath() : std::string();
-}
-
 }  // namespace
 
 StirIcingForm::StirIcingForm() : StirStepForm(WINDOW_STIR_ICING, WINDOW_CHOOSE_ICING, kHintDelay) {}
@@ -93,8 +88,9 @@ void StirIcingForm::initDropImgFruit() {
         return;
     fruits->setLocalZOrder(kFruitsZOrder);
     fruits->setPositionY(kFruitsHeight * getWindowSize().height);
-    const std::string piece =
-        m_icing->getIcons().size() > kPieceIcon ? imagePath(m_icing->getIcons()[kPieceIcon]) : std::string();
+    const std::string piece = m_icing->getIcons().size() > kPieceIcon
+                                  ? ItemList::getInstance()->getImagePath(m_icing->getIcons()[kPieceIcon])
+                                  : std::string();
     for (mv::Node* child : fruits->getChildren()) {
         if (auto* image = dynamic_cast<mv::ImageView*>(child); image && !piece.empty())
             image->loadTexture(piece);

@@ -43,11 +43,6 @@ constexpr int kSoundPickUp = 151;
 constexpr int kSoundSpoon = 206;
 constexpr int kSoundWhisk = 207;
 
-std::string imagePath(int imageId) {
-    const Images* image = ItemList::getInstance()->getImagesByID(imageId);
-    return image ? image->getPath() : std::string();
-}
-
 }  // namespace
 
 StirStepForm::StirStepForm(WINDOW_ID id, int nextWindow, float hintDelay)
@@ -124,7 +119,7 @@ bool StirStepForm::initStirer() {
         if (!picture)
             continue;
         picture->ignoreContentAdaptWithSize(true);
-        picture->loadTexture(imagePath(stirer->getStandPic()));
+        picture->loadTexture(ItemList::getInstance()->getImagePath(stirer->getStandPic()));
         picture->setAnchorPoint({0.5f, 0.1f});
         picture->setCascadeOpacityEnabled(false);
         picture->setVisible(true);
@@ -220,7 +215,7 @@ void StirStepForm::onTouchStirer(mv::ImageView* picture, mv::TouchEventType type
         case mv::TouchEventType::Began:
             SoundManage::instance()->playSound(kSoundPickUp, false, false);
             picture->setPosition(parent->convertToNodeSpace(picture->getTouchBeganPosition()));
-            picture->loadTexture(imagePath(stirer->getTouchPic()));
+            picture->loadTexture(ItemList::getInstance()->getImagePath(stirer->getTouchPic()));
             picture->setOpacity(0);
             if (mv::Node* animation = picture->getChildByTag(tool))
                 animation->setVisible(true);
@@ -280,7 +275,7 @@ void StirStepForm::sendStirerHome(mv::ImageView* picture, const mv::Vec2* dropAt
         picture->setPosition(*dropAt);
     restoreWidgetPosition(picture, kHomeSeconds);
     if (const Stirer* stirer = ItemList::getInstance()->getStirerByID(picture->getTag()))
-        picture->loadTexture(imagePath(stirer->getStandPic()));
+        picture->loadTexture(ItemList::getInstance()->getImagePath(stirer->getStandPic()));
     picture->setOpacity(255);
     if (mv::Node* animation = picture->getChildByTag(picture->getTag()))
         animation->setVisible(false);

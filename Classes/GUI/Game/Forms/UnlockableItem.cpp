@@ -16,11 +16,6 @@
 
 namespace {
 
-std::string imagePath(int imageId) {
-    const Images* image = ItemList::getInstance()->getImagesByID(imageId);
-    return image ? image->getPath() : std::string();
-}
-
 int iconAt(const std::vector<int>& icons, size_t index) {
     return index < icons.size() ? icons[index] : 0;
 }
@@ -42,7 +37,7 @@ template <typename Piece>
 UnlockableItem decoration(const Piece* piece, float scale) {
     if (!piece)
         return {};
-    const std::string icon = imagePath(piece->getIcon());
+    const std::string icon = ItemList::getInstance()->getImagePath(piece->getIcon());
     return make(piece->getClearCost(), icon, scale, icon, piece->getKey(), notify::kUnlockDecorate);
 }
 
@@ -58,32 +53,34 @@ UnlockableItem UnlockableItem::find(int type, int id) {
             break;
         case kRewards:
             if (const Rewards* reward = list->getRewardsByID(id)) {
-                const std::string icon = imagePath(reward->getIcon1());
+                const std::string icon = ItemList::getInstance()->getImagePath(reward->getIcon1());
                 return make(reward->getClearCost(), icon, 1.2f, icon, reward->getKey(),
                             notify::kUnlockReward);
             }
             break;
         case kDonutModel:
             if (const DonutModel* model = list->getDonutModelByID(id)) {
-                const std::string icon = imagePath(iconAt(model->getIcons(), 0));
+                const std::string icon = ItemList::getInstance()->getImagePath(iconAt(model->getIcons(), 0));
                 return make(model->getClearCost(), icon, 0.4f, icon, model->getKey(), notify::kUnlockModel);
             }
             break;
         case kIcing:
             if (const Icing* icing = list->getIcingByID(id))
-                return make(icing->getClearCost(), imagePath(iconAt(icing->getIcons(), 1)), 0.4f,
-                            imagePath(iconAt(icing->getIcons(), 0)), icing->getKey(), notify::kUnlockFruit);
+                return make(icing->getClearCost(),
+                            ItemList::getInstance()->getImagePath(iconAt(icing->getIcons(), 1)), 0.4f,
+                            ItemList::getInstance()->getImagePath(iconAt(icing->getIcons(), 0)),
+                            icing->getKey(), notify::kUnlockFruit);
             break;
         case kStirer:
             if (const Stirer* stirer = list->getStirerByID(id)) {
-                const std::string icon = imagePath(stirer->getTouchPic());
+                const std::string icon = ItemList::getInstance()->getImagePath(stirer->getTouchPic());
                 return make(stirer->getClearCost(), icon, 0.8f, icon, stirer->getKey(),
                             notify::kUnlockStirer);
             }
             break;
         case kCream:
             if (const Cream* cream = list->getCreamByID(id)) {
-                const std::string icon = imagePath(cream->getIcon());
+                const std::string icon = ItemList::getInstance()->getImagePath(cream->getIcon());
                 return make(cream->getClearCost(), icon, 0.6f, icon, cream->getKey(),
                             notify::kUnlockDecorate);
             }
