@@ -74,6 +74,9 @@ void AppDelegate::applicationWillEnterForeground() {
 void AppDelegate::initGameConfig() {
     mv::random48().setSeed(static_cast<long>(mv::wallClockSeconds()));
     mv::FileUtils::getInstance().addSearchPath("res", true);
+    // The tables are read at start-up, all of them: from their bundle, one file instead of one
+    // each, when the build made it.
+    mv::FileUtils::getInstance().mountBundle("config.bundle");
 
     SaveManage& save = *SaveManage::instance();
     if (save.getBoolSave(SAVE_ID_BOOL_IS_FIRST_INSTALL, false))

@@ -1,5 +1,5 @@
-// Loading every configuration table from a cold document cache (read, parse, build the records)
-// against rapidjson's bare parse of the same bytes, already in memory.
+// Loading every configuration table from a cold document cache (read the tables' bundle, parse,
+// build the records) against rapidjson's bare parse of the same bytes, already in memory.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -44,11 +44,15 @@ std::vector<std::string> tableTexts() {
     return texts;
 }
 
-// Every table loaded the way the game loads it on first use, from a cold document cache.
+constexpr const char* kBundle = "config.bundle";
+
+// Every table loaded the way the game loads it at start-up: the tables' bundle mounted, then each
+// table read and parsed on first use, from a cold document cache.
 class TableLoad {
 public:
     // Tearing the last load down is not part of loading.
     void tearDown() {
+        mv::FileUtils::getInstance().unmountBundles();
         m_items.reset();
         m_messages.reset();
         m_anis.reset();
@@ -57,6 +61,7 @@ public:
         JsonReader::instance()->purgeAll();
     }
     void load() {
+        m_bundled = mv::FileUtils::getInstance().mountBundle(kBundle);
         ConfigDataCenter* config = ConfigDataCenter::instance();
         m_items = std::make_unique<ItemList>();
         m_messages = std::make_unique<MessageList>();
@@ -71,8 +76,10 @@ public:
         benchmark::DoNotOptimize(m_messages.get());
     }
     size_t pictures() const { return m_items ? m_items->getImages().size() : 0; }
+    bool bundled() const { return m_bundled; }
 
 private:
+    bool m_bundled = false;
     std::unique_ptr<ItemList> m_items;
     std::unique_ptr<MessageList> m_messages;
     std::unique_ptr<AniList> m_anis;
@@ -98,6 +105,7 @@ void BM_LoadAllTablesCold(benchmark::State& state) {
         tables.load();
     }
     state.counters["pictures"] = static_cast<double>(tables.pictures());
+    state.counters["bundled"] = tables.bundled() ? 1 : 0;
 }
 BENCHMARK(BM_LoadAllTablesCold)->Unit(benchmark::kMicrosecond);
 
@@ -113,15 +121,27 @@ void BM_BareParseOfTheSameBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_BareParseOfTheSameBytes)->Unit(benchmark::kMicrosecond);
 
-// Finding, opening, reading whole and closing the same files, and nothing else: the part of the
-// cold load that a parse of bytes already in memory does not have. Its CPU time is the kernel's
-// for the most part.
-void BM_ReadingTheSameFilesOnly(benchmark::State& state) {
+// Finding, opening, reading whole and closing the same files one by one, and nothing else: what
+// the cold load would pay without the bundle. Its CPU time is the kernel's for the most part.
+void BM_ReadingTheTablesFileByFile(benchmark::State& state) {
     useGameAssets();
+    mv::FileUtils::getInstance().unmountBundles();
     for (auto _ : state)
         benchmark::DoNotOptimize(tableTexts());
 }
-BENCHMARK(BM_ReadingTheSameFilesOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadingTheTablesFileByFile)->Unit(benchmark::kMicrosecond);
+
+// The same texts from the bundle: one file read, then each table copied out of it.
+void BM_ReadingTheTablesFromTheBundle(benchmark::State& state) {
+    useGameAssets();
+    mv::FileUtils& files = mv::FileUtils::getInstance();
+    for (auto _ : state) {
+        files.mountBundle(kBundle);
+        benchmark::DoNotOptimize(tableTexts());
+        files.unmountBundles();
+    }
+}
+BENCHMARK(BM_ReadingTheTablesFromTheBundle)->Unit(benchmark::kMicrosecond);
 
 // The cold load and the bare parse timed in turn in one loop, so that the machine's load at any
 // moment slows both alike: the ratio of their medians is the figure to quote. Both are timed by
@@ -156,6 +176,7 @@ void BM_ColdLoadOverBareParseAlternately(benchmark::State& state) {
     state.counters["load_us"] = loadMedian;
     state.counters["bare_us"] = bareMedian;
     state.counters["ratio"] = bareMedian > 0 ? loadMedian / bareMedian : 0;
+    state.counters["bundled"] = tables.bundled() ? 1 : 0;
 }
 BENCHMARK(BM_ColdLoadOverBareParseAlternately)
     ->UseManualTime()

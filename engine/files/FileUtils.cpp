@@ -12,9 +12,11 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/base/Log.h"
+#include "engine/files/AssetBundle.h"
 
 namespace mv {
 namespace {
@@ -128,6 +130,9 @@ std::unique_ptr<FileUtils>& instanceSlot() {
 struct FileUtils::Impl {
     std::vector<std::string> roots;
     std::vector<std::string> searchPaths{"res"};
+    std::vector<std::unique_ptr<AssetBundle>> bundles;
+    // Every mounted entry by the full path it stands for; the first bundle to list a path wins.
+    std::unordered_map<std::string, std::string_view> bundled;
     std::string writablePath;  // empty until chosen; then ends in '/'
 
     mutable std::mutex mutex;  // guards the fields below
@@ -228,10 +233,52 @@ bool FileUtils::forEachCandidate(std::string_view name, Visit&& visit) const {
     return false;
 }
 
+const std::string_view* FileUtils::bundledAt(const std::string& fullPath) const {
+    if (m_impl->bundled.empty())
+        return nullptr;
+    auto found = m_impl->bundled.find(fullPath);
+    return found == m_impl->bundled.end() ? nullptr : &found->second;
+}
+
+bool FileUtils::mountBundle(std::string_view bundleName) {
+    std::string bytes;
+    std::string place;
+    ReadOutcome outcome = ReadOutcome::Missing;
+    forEachCandidate(bundleName, [&](const std::string& candidate) {
+        outcome = readFile(candidate, bytes);
+        if (outcome == ReadOutcome::Missing)
+            return false;
+        place = candidate.substr(0, candidate.size() - bundleName.size());
+        return true;
+    });
+    if (outcome != ReadOutcome::Read) {
+        logInfo("FileUtils: no bundle \"%.*s\" %s; its assets are read file by file",
+                static_cast<int>(bundleName.size()), bundleName.data(),
+                outcome == ReadOutcome::Missing ? "in the search paths" : "could be read");
+        return false;
+    }
+    std::string error;
+    std::unique_ptr<AssetBundle> bundle = AssetBundle::fromBytes(std::move(bytes), error);
+    if (!bundle) {
+        logError("FileUtils: the bundle \"%s%.*s\" %s; its assets are read file by file", place.c_str(),
+                 static_cast<int>(bundleName.size()), bundleName.data(), error.c_str());
+        return false;
+    }
+    for (const AssetBundle::Entry& entry : bundle->entries())
+        m_impl->bundled.emplace(joinPath(place, entry.name), entry.bytes);
+    m_impl->bundles.push_back(std::move(bundle));
+    return true;
+}
+
+void FileUtils::unmountBundles() {
+    m_impl->bundled.clear();
+    m_impl->bundles.clear();
+}
+
 std::string FileUtils::resolve(std::string_view name) const {
     std::string found;
     forEachCandidate(name, [this, &found](std::string candidate) {
-        if (!fileExists(candidate))
+        if (!bundledAt(candidate) && !fileExists(candidate))
             return false;
         found = std::move(candidate);
         return true;
@@ -266,6 +313,11 @@ bool FileUtils::readAsset(std::string_view name, std::string& out) const {
     // file behind them.
     ReadOutcome outcome = ReadOutcome::Missing;
     forEachCandidate(name, [this, &out, &outcome](const std::string& candidate) {
+        if (const std::string_view* bundled = bundledAt(candidate)) {
+            out.assign(*bundled);
+            outcome = ReadOutcome::Read;
+            return true;
+        }
         outcome = readFile(candidate, out);
         return outcome != ReadOutcome::Missing;
     });

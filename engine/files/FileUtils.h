@@ -42,10 +42,20 @@ public:
     const std::vector<std::string>& getSearchPaths() const;
 
     // Full path of an asset, or "" (and the once-per-name log line) when there is none.
-    // Absolute names are taken as they are.
+    // Absolute names are taken as they are. An asset served from a bundle has the path it would
+    // have beside the bundle, which only this class can read.
     std::string fullPathForFilename(std::string_view name) const;
     // A quiet probe: never logs.
     bool isFileExist(std::string_view name) const;
+
+    // Reads a bundle of assets (docs/bundle-format.md), found like any asset, and serves its
+    // entries from memory from then on: an entry reads as if it were a file in the folder the
+    // bundle stands in, so the search order is the same as for files (a file of that name in an
+    // earlier search place still wins, and a name the bundle lacks is looked for on disk). False,
+    // with a log line, when no bundle of that name is found or it is damaged; the assets are then
+    // read file by file. Like the search paths, mount and unmount before loading starts.
+    bool mountBundle(std::string_view bundleName);
+    void unmountBundles();
 
     // Whole file by asset name (or absolute path); empty when missing or unreadable.
     std::string getStringFromFile(std::string_view name) const;
@@ -77,6 +87,8 @@ private:
     template <typename Visit>
     bool forEachCandidate(std::string_view name, Visit&& visit) const;
     std::string resolve(std::string_view name) const;
+    // The bytes a mounted bundle holds for this full path, or null.
+    const std::string_view* bundledAt(const std::string& fullPath) const;
     bool readAsset(std::string_view name, std::string& out) const;
     void reportMissing(std::string_view name) const;
     void reportOnce(std::string_view name, const char* what) const;

@@ -53,6 +53,13 @@ def seeds_for(target, roots):
     named = sorted(files.items())
     if target == "fuzz_store":
         return [s.encode() for s in STORE_SEEDS]
+    if target == "fuzz_asset_bundle":
+        small = [(name, read(path)) for name, path in named if name.startswith("config/")][:3]
+        header = b"marloven-bundle 1\n%d\n" % len(small)
+        header += b"".join(b"%d %s\n" % (len(data), name.encode()) for name, data in small)
+        return [read(path) for name, path in named if name.endswith(".bundle")] + [
+            header + b"".join(data for _, data in small), b"marloven-bundle 1\n0\n",
+            b"marloven-bundle 1\n2\n1 a/b c\n0 d\nx"]
     if target == "fuzz_config_tables":
         return [name.split("/")[-1].encode() + b"\n" + read(path) for name, path in named
                 if name.startswith("config/") and name.endswith(".json")]

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The broken-asset test: one asset at a time deleted, cut to its first half and replaced by noise
 of the same length, then a launch that goes from the loading screen through the home screen to
-the hall. Every configuration table and every layout is broken in turn, with a seeded sample of
-skeletons, atlases, sheets and particles, pictures and sounds. Each launch must reach the hall or,
+the hall. Every configuration table, every bundle and every layout is broken in turn, with a seeded
+sample of skeletons, atlases, sheets and particles, pictures and sounds. A broken file that a bundle
+holds is broken in the bundle too, so the launch meets it the way the game reads it. Each launch must reach the hall or,
 for a file the way there needs, stop short with a warning or error line that names the file; never
 crash, report to a sanitizer or hang. The file lists come from the asset folders themselves, so
 the assets of new screens are broken as they land."""
@@ -14,8 +15,11 @@ import shutil
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import harness  # noqa: E402
+from assetgen import bundles  # noqa: E402
 
 SCRIPT = "wait 3.2\ntap-widget Panel_2\nwait 3\nstate\nquit\n"
 HALL = "window=5"
@@ -54,11 +58,37 @@ def assets(tree):
 def chosen(all_assets, seed, part, parts):
     rng = random.Random(seed)
     picked = [name for name in all_assets if name.endswith(".json") and name.split("/")[0] in ("config", "ui")]
+    picked += [name for name in all_assets if name.endswith(".bundle") and "/" not in name]
     for folders, suffixes, count in SAMPLED:
         pool = [name for name in all_assets if name.endswith(suffixes) and name not in picked and
                 (not folders or name.split("/")[0] in folders)]
         picked += rng.sample(pool, min(count, len(pool)))
     return [name for index, name in enumerate(sorted(picked)) if index % parts == part]
+
+
+def replace(path, data):
+    os.unlink(path)  # never writes through the link into the real asset
+    with open(path, "wb") as file:
+        file.write(data)
+
+
+def rebundle(tree, name):
+    """Makes the bundle that holds `name` again from its folder as it now is; the bundle's bytes
+    before, or None when no bundle holds the name."""
+    folder = name.split("/")[0]
+    bundle = os.path.join(tree, "res", folder + ".bundle")
+    if "/" not in name or not os.path.exists(bundle):
+        return None
+    with open(bundle, "rb") as file:
+        before = file.read()
+    held = []
+    for parent, _, files in os.walk(os.path.join(tree, "res", folder)):
+        for file_name in files:
+            path = os.path.join(parent, file_name)
+            with open(path, "rb") as file:
+                held.append((os.path.relpath(path, os.path.join(tree, "res")), file.read()))
+    replace(bundle, bundles.encode(sorted(held)))
+    return before
 
 
 def broken(original, mode, rng):
@@ -101,6 +131,7 @@ def main():
                 if mode != "deleted":
                     with open(path, "wb") as file:
                         file.write(broken(original, mode, rng))
+                bundled = rebundle(tree, name)
                 try:
                     outcome = launch(args.program, script, work, env, name)
                 finally:
@@ -108,6 +139,8 @@ def main():
                         os.unlink(path)
                     with open(path, "wb") as file:
                         file.write(original)
+                    if bundled is not None:
+                        replace(os.path.join(tree, "res", name.split("/")[0] + ".bundle"), bundled)
                 if outcome is not True and outcome is not False:
                     print("broken assets: FAILED with %s %s: %s" % (name, mode, outcome[0]))
                     for line in outcome[1][-40:]:

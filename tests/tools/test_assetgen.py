@@ -11,7 +11,7 @@ from pathlib import Path
 
 from PIL import Image
 
-from assetgen import packs, particles, placeholders, sheets, sounds
+from assetgen import bundles, packs, particles, placeholders, sheets, sounds
 from assetgen.__main__ import main, run_recipe
 from assetgen.context import BuildContext
 from assetgen.errors import AssetError
@@ -271,6 +271,35 @@ class Rigs(unittest.TestCase):
         with self.assertRaises(AssetError) as caught:
             run_recipe(self.ws.ctx(), path)
         self.assertIn("fitHeight", caught.exception.reason)
+
+
+class Bundles(unittest.TestCase):
+    def test_a_folder_is_bundled_byte_for_byte_and_checked_against_its_sources(self):
+        ws = Workspace()
+        ws.write("config/Item.json", '[{"ItemID": 1}]\n', base=ws.src)
+        ws.write("config/more/Deep table.json", "[]", base=ws.src)
+        stamp = ws.stamps / "bundle" / "config.stamp"
+        self.assertEqual(ws.run("bundle", "config", "--stamp", str(stamp), "--depfile", f"{stamp}.d"), 0)
+        bundle = ws.res / "config.bundle"
+        self.assertEqual(bundles.decode(bundle.read_bytes()),
+                         [("config/Item.json", b'[{"ItemID": 1}]\n'), ("config/more/Deep table.json", b"[]")])
+        self.assertIn(str((ws.src / "config").resolve()), Path(f"{stamp}.d").read_text(),
+                      "a table added later reruns the step")
+        self.assertEqual(bundles.stale(ws.ctx()), [])
+
+        ws.write("config/Item.json", "[]", base=ws.src)
+        ws.write("config/New.json", "[]", base=ws.src)
+        self.assertEqual(bundles.stale(ws.ctx()), ["config.bundle: lacks config/New.json",
+                                                   "config.bundle: holds an old config/Item.json"])
+
+    def test_a_folder_with_generated_files_is_not_bundled(self):
+        ws = Workspace()
+        ws.write("config/Item.json", "[]", base=ws.src)
+        ws.write("config/Made.json", "[]", base=ws.res)
+        with self.assertRaisesRegex(AssetError, "holds generated files"):
+            bundles.build(ws.ctx(), "config")
+        with self.assertRaisesRegex(AssetError, "not a folder"):
+            bundles.build(ws.ctx(), "../art")
 
 
 class Particles(unittest.TestCase):

@@ -3,6 +3,7 @@
   python3 -m assetgen build RECIPE     one recipe of art/ (its "kind" picks the builder)
   python3 -m assetgen mirror FOLDER    every SVG of an art/pictures/ folder
   python3 -m assetgen pack RECIPE      a sheet of pictures the other steps made (runs after them)
+  python3 -m assetgen bundle FOLDER    a hand-written folder of res/ in one file, read in one go
   python3 -m assetgen placeholders     stand-ins for every named asset that has no source
   python3 -m assetgen check            every name of the tables and layouts must resolve
 """
@@ -73,6 +74,14 @@ def cmd_mirror(args):
     ctx.write_stamp(args.stamp, args.depfile, extra_inputs=[str(folder)])
 
 
+def cmd_bundle(args):
+    from .bundles import build
+
+    ctx = _context(args)
+    build(ctx, args.folder)
+    ctx.write_stamp(args.stamp, args.depfile)
+
+
 def cmd_placeholders(args):
     from .placeholders import build
 
@@ -113,6 +122,12 @@ def main(argv=None):
     p.add_argument("--stamp", required=True)
     p.add_argument("--depfile")
     p.set_defaults(func=cmd_pack)
+
+    p = sub.add_parser("bundle")
+    p.add_argument("folder", help="a folder of the source tree's res/, such as config")
+    p.add_argument("--stamp", required=True)
+    p.add_argument("--depfile")
+    p.set_defaults(func=cmd_bundle)
 
     p = sub.add_parser("placeholders")
     p.add_argument("--stamps", required=True, help="folder of the builders' stamps")

@@ -3,13 +3,13 @@
 written yet is only listed, but a missing layout of the animation catalogue (ui/ani/) fails, and so does one without the
 timeline animations and events the game plays on it (catalogue.py).
 Names listed in the strict list (the first screens' assets) must moreover be real assets, not
-placeholders."""
+placeholders. Every bundle of the build tree must hold what its source folder holds now."""
 
 import json
 import sys
 from pathlib import Path
 
-from . import references
+from . import bundles, references
 from .catalogue import missing_timelines
 from .resolver import Resolver
 
@@ -90,8 +90,12 @@ def run(ctx, stamps_dir, strict_list=None):
         print(f"layouts not written yet ({len(layouts)}): {', '.join(layouts)}")
     for line in strict_fail:
         print(f"first-screen asset {line}", file=sys.stderr)
+    stale_bundles = bundles.stale(ctx)
+    for line in stale_bundles:
+        print(f"bundle out of date (rebuild): {line}", file=sys.stderr)
     names = {r.name for r in refs}
     print(f"checked {len(names)} asset names from the tables and layouts: {len(unresolved)} unresolved, "
           f"{len(broken)} unreadable, {len(placeholders & names)} placeholders, "
-          f"{len(strict_fail)} first-screen assets missing, {len(timelines)} catalogue layouts lacking animations")
-    return 1 if (unresolved or broken or strict_fail or timelines) else 0
+          f"{len(strict_fail)} first-screen assets missing, {len(timelines)} catalogue layouts lacking animations, "
+          f"{len(stale_bundles)} bundle differences")
+    return 1 if (unresolved or broken or strict_fail or timelines or stale_bundles) else 0

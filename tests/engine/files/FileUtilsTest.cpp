@@ -141,6 +141,59 @@ TEST_F(FileUtilsSearch, WhatIsNotAFileIsPassedOverForTheFileBehindIt) {
     EXPECT_EQ(m_files.getStringFromFile(m_build + "/res/folder.txt"), "") << "an absolute folder";
 }
 
+// A bundle of two tables in the build tree, where generated assets stand.
+std::string twoTables() {
+    return "marloven-bundle 1\n2\n3 config/a.json\n11 config/b.json\n[1][\"bundled\"]";
+}
+
+TEST_F(FileUtilsSearch, ABundlesEntriesReadAsFilesBesideIt) {
+    m_temp.write("build/res/config.bundle", twoTables());
+    m_temp.write("source/res/config/a.json", "[\"on disk\"]");
+    m_temp.write("source/res/config/c.json", "[\"only on disk\"]");
+    ASSERT_TRUE(m_files.mountBundle("config.bundle"));
+
+    EXPECT_EQ(m_files.getStringFromFile("config/a.json"), "[1]");
+    EXPECT_EQ(m_files.getStringFromFile("config/b.json"), "[\"bundled\"]");
+    EXPECT_EQ(m_files.getStringFromFile("config/c.json"), "[\"only on disk\"]") << "not in the bundle";
+    EXPECT_TRUE(m_files.isFileExist("config/b.json"));
+    EXPECT_EQ(m_files.fullPathForFilename("config/b.json"), m_build + "/res/config/b.json");
+    EXPECT_EQ(m_files.getStringFromFile(m_build + "/res/config/b.json"), "[\"bundled\"]");
+
+    m_files.unmountBundles();
+    EXPECT_EQ(m_files.getStringFromFile("config/a.json"), "[\"on disk\"]");
+    EXPECT_FALSE(m_files.isFileExist("config/b.json"));
+}
+
+TEST_F(FileUtilsSearch, AFileInAnEarlierSearchPlaceWinsOverTheBundle) {
+    m_temp.write("source/res/config.bundle", twoTables());
+    m_temp.write("build/res/config/a.json", "[\"generated\"]");
+    m_temp.write("source/res/config/a.json", "[\"beside the bundle\"]");
+    m_temp.write("source/first/config/b.json", "[\"first search path\"]");
+    m_files.setSearchPaths({"first", "res"});
+    ASSERT_TRUE(m_files.mountBundle("config.bundle"));
+
+    EXPECT_EQ(m_files.getStringFromFile("config/a.json"), "[\"generated\"]");
+    EXPECT_EQ(m_files.getStringFromFile("config/b.json"), "[\"first search path\"]");
+}
+
+TEST_F(FileUtilsSearch, WithoutAWholeBundleTheFilesAreRead) {
+    m_temp.write("source/res/config/a.json", "[\"on disk\"]");
+    {
+        LogCapture log;
+        EXPECT_FALSE(m_files.mountBundle("config.bundle"));
+        EXPECT_EQ(log.count({"config.bundle", "file by file"}), 1);
+    }
+    std::string cut = twoTables();
+    cut.pop_back();
+    m_temp.write("build/res/config.bundle", cut);
+    {
+        LogCapture log;
+        EXPECT_FALSE(m_files.mountBundle("config.bundle"));
+        EXPECT_EQ(log.count({"config.bundle", "shorter than its entries say"}), 1);
+    }
+    EXPECT_EQ(m_files.getStringFromFile("config/a.json"), "[\"on disk\"]");
+}
+
 TEST(FileUtilsRoots, TheEnvironmentReplacesTheBuiltInRoots) {
     const char* saved = std::getenv("MARLOVEN_ASSET_ROOTS");
     const std::string savedValue = saved ? saved : "";
