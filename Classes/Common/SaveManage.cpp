@@ -66,6 +66,18 @@ void SaveManage::setIntSave(SAVE_ID id, int value) {
     }
 }
 
+void SaveManage::setIntSaves(std::initializer_list<std::pair<SAVE_ID, int>> values) {
+    bool any = false;
+    for (const auto& [id, value] : values) {
+        if (const char* key = SaveMapping::getSaveKey(id)) {
+            mv::UserDefault::getInstance().setIntegerForKey(key, value);
+            any = true;
+        }
+    }
+    if (any)
+        flushStore();
+}
+
 bool SaveManage::getBoolSave(SAVE_ID id, bool defaultValue) const {
     const char* key = SaveMapping::getSaveKey(id);
     return key ? mv::UserDefault::getInstance().getBoolForKey(key, defaultValue) : defaultValue;

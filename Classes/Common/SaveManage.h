@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <utility>
+
 #include "Common/Qel_tpls/QelSingleton.h"
 #include "engine/base/Ref.h"
 
@@ -50,6 +53,9 @@ public:
 
     int getIntSave(SAVE_ID id, int defaultValue) const;
     void setIntSave(SAVE_ID id, int value);
+    // Several values in one write of the store (each write waits for the disk, so a screen that
+    // saves a group of values at once pays for one).
+    void setIntSaves(std::initializer_list<std::pair<SAVE_ID, int>> values);
     bool getBoolSave(SAVE_ID id, bool defaultValue) const;
     void setBoolSave(SAVE_ID id, bool value);
     float getFloatSave(SAVE_ID id, float defaultValue) const;

@@ -94,12 +94,11 @@ void AvatarRender::readAvatar() {
 }
 
 void AvatarRender::saveAvatar() {
-    SaveManage* save = SaveManage::instance();
-    save->setIntSave(SAVE_ID_INT_AVATAR_SUITID, m_SuitID);
-    save->setIntSave(SAVE_ID_INT_AVATAR_COATID, m_CoatID);
-    save->setIntSave(SAVE_ID_INT_AVATAR_PANTSID, m_PantsID);
-    save->setIntSave(SAVE_ID_INT_AVATAR_CATID, m_CatID);
-    save->setIntSave(SAVE_ID_INT_AVATAR_ITEMID, m_ItemID);
+    SaveManage::instance()->setIntSaves({{SAVE_ID_INT_AVATAR_SUITID, m_SuitID},
+                                         {SAVE_ID_INT_AVATAR_COATID, m_CoatID},
+                                         {SAVE_ID_INT_AVATAR_PANTSID, m_PantsID},
+                                         {SAVE_ID_INT_AVATAR_CATID, m_CatID},
+                                         {SAVE_ID_INT_AVATAR_ITEMID, m_ItemID}});
 }
 
 // An id the table lacks leaves the image's picture as it was.

@@ -29,6 +29,9 @@ TEST_F(SaveManageTest, EveryWriteIsOnDiskAtOnce) {
     save().setIntSave(SAVE_ID_INT_COIN, 340);
     save().setBoolSave(SAVE_ID_BOOL_IS_SOUND_ON, false);
     save().setFloatSave(SAVE_ID_RATE_COUNT, 1.5f);
+    // A group is written together; an id outside the list among them is skipped, not the group.
+    save().setIntSaves(
+        {{SAVE_ID_INT_AVATAR_SUITID, 4}, {static_cast<SAVE_ID>(0), 1}, {SAVE_ID_INT_AVATAR_ITEMID, 7}});
 
     // A second reader of the file sees the values while the game's store is still open, as after
     // the process had been killed right after the writes.
@@ -36,6 +39,8 @@ TEST_F(SaveManageTest, EveryWriteIsOnDiskAtOnce) {
     EXPECT_EQ(onDisk.getIntegerForKey("SAVE_ID_INT_COIN", -1), 340);
     EXPECT_FALSE(onDisk.getBoolForKey("SAVE_ID_BOOL_IS_SOUND_ON", true));
     EXPECT_FLOAT_EQ(onDisk.getFloatForKey("SAVE_ID_RATE_COUNT", 0), 1.5f);
+    EXPECT_EQ(onDisk.getIntegerForKey("SAVE_ID_INT_AVATAR_SUITID", -1), 4);
+    EXPECT_EQ(onDisk.getIntegerForKey("SAVE_ID_INT_AVATAR_ITEMID", -1), 7);
 }
 
 TEST_F(SaveManageTest, ValuesSurviveARestart) {
