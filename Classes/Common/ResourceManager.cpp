@@ -48,6 +48,18 @@ void ResourceManager::loadResourceByScene(Resource_EnumID scene) {
         loadSheet(*resource);
 }
 
+std::vector<std::string> ResourceManager::getSheetPicturesByScene(Resource_EnumID scene) const {
+    std::vector<std::string> pictures;
+    for (const Resource* resource : getResourceListByScene(scene)) {
+        if (!resource->hasSheet())
+            continue;
+        std::string picture = mv::SpriteFrameCache::getInstance().getSheetPicture(resource->sheetPath());
+        if (!picture.empty())
+            pictures.push_back(std::move(picture));
+    }
+    return pictures;
+}
+
 void ResourceManager::loadResourceByResourceID(int id) {
     if (const Resource* resource = getResourceByResourceID(id))
         loadSheet(*resource);

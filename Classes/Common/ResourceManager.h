@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <rapidjson/document.h>
@@ -29,6 +30,9 @@ public:
     // held already is not read again.
     void loadResourceByScene(Resource_EnumID scene);
     void loadResourceByResourceID(int id);
+    // The pictures (full paths) of the group's sheets, without loading them: what a screen before
+    // the group's own decodes ahead, so that loading the group later finds its pages ready.
+    std::vector<std::string> getSheetPicturesByScene(Resource_EnumID scene) const;
     // Removes the frames of the group's sheets, named exactly as loading named them; with
     // `delayed` then asks for the delayed purge.
     void removeResourceByScene(Resource_EnumID scene, bool delayed);

@@ -51,12 +51,18 @@ void GameSceneLoadingForm::preloadLayout(const char* layout) {
     constexpr float kPreloadDelay = 0.05f;
     if (layout && *layout) {
         const std::string name = layout;
-        mv::TexturePreloader::runOn(
+        m_preloading = mv::TexturePreloader::runOn(
             *this, [name] { return mv::LayoutReader::listPictures(name); }, kPreloadDelay);
     }
 }
 
+void GameSceneLoadingForm::finishPreloading() {
+    if (m_preloading)
+        m_preloading->finish();
+}
+
 void GameSceneLoadingForm::finishLoadAction() {
+    finishPreloading();
     QelSDK::instance()->hideNativeAd();
     GameScene* scene = dynamic_cast<GameScene*>(getParent());
     if (!scene)

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "GUI/Form.h"
+
+namespace mv {
+class PreloadRun;
+}  // namespace mv
 
 // The loading screen between two screens of the scene of play (window id 30): the loading layout
 // for a fixed 3 s (with the host's native advert below it when one is loaded), then it leaves and
@@ -15,8 +21,11 @@ public:
     bool init() override;
     // Ends the loading: the screen leaves its scene, which then shows the screen of its id.
     void finishLoadAction();
-    // Meanwhile decodes the pictures of the layout the next screen is built from (one a frame).
+    // Meanwhile decodes the pictures of the layout the next screen is built from; the loading's
+    // end finishes what is not decoded by then.
     void preloadLayout(const char* layout);
+    // Makes every picture still to come a texture now (waiting for the decoding).
+    void finishPreloading();
 
 protected:
     GameSceneLoadingForm();
@@ -25,4 +34,5 @@ private:
     void createUI();
 
     mv::Node* m_board = nullptr;
+    std::shared_ptr<mv::PreloadRun> m_preloading;
 };

@@ -1,12 +1,14 @@
 // The home screen's first frames after the loading screen, from a fresh launch with empty picture,
 // sheet and layout caches: each frame is a step and a drawn frame (what a window's frame costs,
-// short of showing it). `first_home_ms` is the frame in which the home scene comes on stage and
-// is drawn; `worst_loading_ms` the slowest frame of the loading screen's last second (where the
-// loading screen decodes the home screen's pictures, one a frame) and `worst_home_ms` the slowest
-// of the home screen's first second after its first frame.
-// Medians over the iterations (each a new launch) of wall time; CPU is the whole process's.
+// short of showing it), the frames paced at 60 a second as a window's are, so that the pictures
+// decoded on the worker thread come at the pace they would in the game. `first_home_ms` is the
+// frame in which the home scene comes on stage and is drawn; `worst_loading_ms` the slowest frame
+// of the loading screen's last second (where the loading screen makes the decoded pictures
+// textures) and `worst_home_ms` the slowest of the home screen's first second after its first
+// frame. Medians over the iterations (each a new launch) of wall time; CPU is the whole process's.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "bench/screens/BenchClock.h"
@@ -21,6 +23,7 @@ void BM_HomeFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         ScreenSession session;
+        session.setPaced(true);
         if (!session.play("wait 1.0\n")) {
             state.SkipWithError("the game did not start");
             break;
@@ -31,6 +34,7 @@ void BM_HomeFirstFrame(benchmark::State& state) {
         bool homeSeen = false;
         const int frames = static_cast<int>(2.0f / ScreenSession::kFrame);
         for (int i = 0; i < frames; ++i) {
+            session.waitForNextFrame();
             const double t0 = nowMs(), c0 = cpuMs();
             session.step();
             session.drawFrame();
@@ -58,6 +62,54 @@ void BM_HomeFirstFrame(benchmark::State& state) {
     state.counters["worst_home_ms"] = median(worstHome);
 }
 BENCHMARK(BM_HomeFirstFrame)->Iterations(7)->Unit(benchmark::kMillisecond);
+
+// From the home screen's start button to the hall: no loading screen comes between them, so the
+// frame of the tap builds the scene of play and the hall, and the frames after it draw them.
+// `tap_frame_ms` is the slowest frame from the tap to the hall's first drawn frame, `worst_hall_ms`
+// the slowest of the hall's first two seconds after it.
+void BM_HallFirstFrames(benchmark::State& state) {
+    std::vector<double> tapWorst, hallWorst;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ScreenSession session;
+        session.setPaced(true);
+        if (!session.play("wait 3.2\n")) {
+            state.SkipWithError("the game did not start");
+            break;
+        }
+        mv::Scene* home = session.scene();
+        state.ResumeTiming();
+        std::vector<double> tap;
+        if (!session.play("tap-widget Panel_2\n", &tap)) {
+            state.SkipWithError("no start button");
+            break;
+        }
+        std::vector<double> after;
+        while (session.scene() == home && after.size() < 60) {  // until the scene of play runs
+            session.waitForNextFrame();
+            const double t0 = nowMs();
+            session.step();
+            session.drawFrame();
+            after.push_back(nowMs() - t0);
+        }
+        tap.insert(tap.end(), after.begin(), after.end());
+        double worst = 0;
+        for (int i = 0; i < static_cast<int>(2.0f / ScreenSession::kFrame); ++i) {
+            session.waitForNextFrame();
+            const double t0 = nowMs();
+            session.step();
+            session.drawFrame();
+            worst = std::max(worst, nowMs() - t0);
+        }
+        state.PauseTiming();
+        tapWorst.push_back(*std::max_element(tap.begin(), tap.end()));
+        hallWorst.push_back(worst);
+        state.ResumeTiming();
+    }
+    state.counters["tap_frame_ms"] = median(tapWorst);
+    state.counters["worst_hall_ms"] = median(hallWorst);
+}
+BENCHMARK(BM_HallFirstFrames)->Iterations(7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace marloven

@@ -4,10 +4,12 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "app/AppHooks.h"
 #include "app/GameEntry.h"
 #include "app/ScriptRunner.h"
+#include "bench/screens/BenchClock.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/silent/SilentAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
@@ -81,7 +83,7 @@ ScreenSession::~ScreenSession() {
     std::filesystem::remove_all(m_folder, ignored);
 }
 
-bool ScreenSession::play(const std::string& script) {
+bool ScreenSession::play(const std::string& script, std::vector<double>* frameMs) {
     if (!m_started)
         return false;
     ScriptRunner::Hooks hooks;
@@ -92,10 +94,28 @@ bool ScreenSession::play(const std::string& script) {
     std::string error;
     if (!runner.load(script, "session", error))
         return false;
-    while (runner.beforeFrame(kFrame) == ScriptRunner::Status::Running)
+    while (true) {
+        waitForNextFrame();
+        const double start = nowMs();
+        if (runner.beforeFrame(kFrame) != ScriptRunner::Status::Running)
+            break;
         step();
+        if (frameMs) {
+            drawFrame();
+            frameMs->push_back(nowMs() - start);
+        }
+    }
     m_stateLines += out.str();
     return runner.failures() == 0;
+}
+
+void ScreenSession::waitForNextFrame() {
+    if (!m_paced)
+        return;
+    const double due = m_lastStepMs + kFrame * 1000.0;
+    if (const double early = due - nowMs(); early > 0)
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(early));
+    m_lastStepMs = nowMs();
 }
 
 void ScreenSession::step() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace mv {
 class Application;
@@ -29,11 +30,18 @@ public:
     bool started() const { return m_started; }
     // Plays script lines (the desktop program's script commands) frame by frame to their end;
     // false when a line is bad or a widget it names is missing. The state lines it prints are kept.
-    bool play(const std::string& script);
+    // With `frameMs`, every frame is also drawn, and its wall time (step and drawing) appended.
+    bool play(const std::string& script, std::vector<double>* frameMs = nullptr);
     const std::string& stateLines() const { return m_stateLines; }
 
     // One game frame without drawing (headless frames are drawn when read).
     void step();
+    // Paced, each step of play() starts a frame's wall time after the one before (sleeping out
+    // the rest, as a window waits for the display), so that work on other threads, such as picture
+    // decoding, keeps the pace it has in the game; unpaced (the default), steps follow at once. A
+    // benchmark that steps by itself calls waitForNextFrame() before it starts its clock.
+    void setPaced(bool paced) { m_paced = paced; }
+    void waitForNextFrame();
     // Draws the running scene now and waits until the GL driver has finished it (a one-pixel read).
     void drawFrame();
     mv::Scene* scene() const;
@@ -43,6 +51,8 @@ private:
     std::unique_ptr<mv::Application> m_app;
     std::string m_stateLines;
     bool m_started = false;
+    bool m_paced = false;
+    double m_lastStepMs = 0;
 };
 
 }  // namespace marloven

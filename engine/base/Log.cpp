@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 
 namespace mv {
@@ -18,6 +19,8 @@ LogLevel initialLevel() {
 
 struct LogState {
     LogLevel level = initialLevel();
+    // Lines come from worker threads too (picture decoding): one line at a time, whole.
+    std::mutex mutex;
     LogSink sink;
 };
 
@@ -59,6 +62,7 @@ __attribute__((format(printf, 2, 0))) void vlog(LogLevel level, const char* form
         std::vsnprintf(line.data(), line.size(), format, args);
         line.resize(static_cast<size_t>(needed));
     }
+    std::lock_guard lock(s.mutex);
     if (s.sink) {
         s.sink(level, line);
     } else {
@@ -95,7 +99,9 @@ LogLevel getLogLevel() {
     return state().level;
 }
 void setLogSink(LogSink sink) {
-    state().sink = std::move(sink);
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    s.sink = std::move(sink);
 }
 
 }  // namespace mv

@@ -12,6 +12,17 @@ std::string folderOf(std::string_view path) {
     size_t slash = path.find_last_of('/');
     return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
 }
+
+// The picture named by the metadata of the sheet at full path `key`, beside the sheet; "" (logged)
+// when it names none.
+std::string pictureNamedBy(const PlistValue& root, const std::string& key, std::string_view plist) {
+    std::string named = root["metadata"]["textureFileName"].asString();
+    if (named.empty()) {
+        logError("SpriteFrameCache: '%.*s' names no picture", static_cast<int>(plist.size()), plist.data());
+        return {};
+    }
+    return folderOf(key) + named;
+}
 }  // namespace
 
 SpriteFrameCache& SpriteFrameCache::getInstance() {
@@ -38,6 +49,13 @@ bool SpriteFrameCache::isSpriteFramesWithFileLoaded(std::string_view plist) cons
     return !key.empty() && m_sheets.count(key) > 0;
 }
 
+std::string SpriteFrameCache::getSheetPicture(std::string_view plist) const {
+    std::string key = FileUtils::getInstance().fullPathForFilename(plist);
+    if (key.empty())
+        return {};  // logged by FileUtils
+    return pictureNamedBy(PropertyList::loadFile(key), key, plist);
+}
+
 bool SpriteFrameCache::load(std::string_view plist, std::string_view textureOverride) {
     std::string key = FileUtils::getInstance().fullPathForFilename(plist);
     if (key.empty())
@@ -51,15 +69,8 @@ bool SpriteFrameCache::load(std::string_view plist, std::string_view textureOver
         return false;
     }
     std::string textureFile(textureOverride);
-    if (textureFile.empty()) {
-        std::string named = root["metadata"]["textureFileName"].asString();
-        if (named.empty()) {
-            logError("SpriteFrameCache: '%.*s' names no picture", static_cast<int>(plist.size()),
-                     plist.data());
-            return false;
-        }
-        textureFile = folderOf(key) + named;
-    }
+    if (textureFile.empty() && (textureFile = pictureNamedBy(root, key, plist)).empty())
+        return false;
     Texture* texture = TextureCache::getInstance().addImage(textureFile);
     if (!texture) {
         logError("SpriteFrameCache: the picture of '%.*s' is missing", static_cast<int>(plist.size()),

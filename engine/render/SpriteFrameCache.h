@@ -33,6 +33,9 @@ public:
     // The same with the picture named by the caller instead of the sheet's metadata.
     bool addSpriteFramesWithFile(std::string_view plist, std::string_view textureFile);
     bool isSpriteFramesWithFileLoaded(std::string_view plist) const;
+    // The full path of the picture a sheet names, read from its property list without loading the
+    // sheet (so a loading screen can decode the page ahead); "" and a log line when it names none.
+    std::string getSheetPicture(std::string_view plist) const;
     void removeSpriteFramesFromFile(std::string_view plist);
 
     void addSpriteFrame(SpriteFrame* frame, std::string_view name);

@@ -6,6 +6,7 @@
 #include "Common/DesignSize.h"
 #include "Common/GTools.h"
 #include "Common/ResourceManager.h"
+#include "GUI/Game/Forms/HallForm.h"
 #include "GUI/GameScene.h"
 #include "GUI/PopupFactory.h"
 #include "SDK/QelSDK.h"
@@ -17,6 +18,7 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/LayerColor.h"
+#include "engine/render/TexturePreloader.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -95,6 +97,14 @@ std::vector<std::string> HomeForm::firstPictures() {
     return pictures;
 }
 
+void HomeForm::preloadHall() {
+    // No loading screen comes between this screen and the hall. The first loading screen has
+    // made the hall's pages ready already; what the hall draws besides is made ready here while
+    // the start button waits. A start tapped sooner decodes what is not ready, as without this.
+    constexpr float kHallPreloadDelay = 0.3f;
+    mv::TexturePreloader::runOn(*this, HallForm::preloadPhases(), kHallPreloadDelay);
+}
+
 bool HomeForm::init() {
     if (!Form::init())
         return false;
@@ -115,6 +125,7 @@ void HomeForm::onExit() {
 
 void HomeForm::createUI() {
     SoundManage::instance()->playMusic(RES_SOUND_MUSIC_HOME);
+    preloadHall();
     if (mv::LayerColor* sky = mv::LayerColor::create(kSkyColor))
         addChild(sky, -1);
     m_root = loadLayout(kLayout);

@@ -40,6 +40,7 @@ protected:
 
 private:
     void createUI();
+    void preloadHall();
     void bindSideButtons();
     void addCircleEffect(mv::Node* image);
     void addSkeletons(mv::Node* panel);

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "Common/ResourceManager.h"
+#include "GUI/Game/Forms/HallForm.h"
 #include "GUI/Loading/HomeForm.h"
 #include "GUI/LoadingScreenLayout.h"
 #include "SDK/QelSDK.h"
@@ -49,16 +50,28 @@ constexpr float kPreloadDelay = 0.05f;
 void LoadingForm::createUI() {
     LoadingScreenLayout::build(*this);
     delayExecute(this, kShowSeconds, [this] { goHome(); });
-    mv::TexturePreloader::runOn(
-        *this,
+    // The home screen's sheet page first; once it is ready, the sheet (what the home screen's
+    // constructor would load, now without decoding) and the pictures the home screen draws first.
+    std::vector<mv::TexturePreloader::NameList> phases{
+        [] { return ResourceManager::getInstance()->getSheetPicturesByScene(Resource_Home); },
         [] {
-            // The home screen's sheet first (what its constructor would load), then its pictures.
             ResourceManager::getInstance()->loadResourceByScene(Resource_Home);
             return HomeForm::firstPictures();
-        },
-        kPreloadDelay);
+        }};
+    // Then the hall's: its pages are the largest pictures of the game, and no loading screen comes
+    // between the home screen and the hall, so they are made textures here, where a long frame
+    // holds up nothing the child plays with. The hall's sheets stay loaded from then on.
+    for (mv::TexturePreloader::NameList& phase : HallForm::preloadPhases())
+        phases.push_back(std::move(phase));
+    m_preloading = mv::TexturePreloader::runOn(*this, std::move(phases), kPreloadDelay);
 }
+void LoadingForm::finishPreloading() {
+    if (m_preloading)
+        m_preloading->finish();
+}
+
 void LoadingForm::goHome() {
+    finishPreloading();
     QelSDK::instance()->hideNativeAd();
     if (mv::Scene* home = HomeForm::scene())
         mv::Director::getInstance().replaceScene(home);

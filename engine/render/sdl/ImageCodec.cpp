@@ -82,4 +82,8 @@ bool encodePicture(const std::string& fullPath, const unsigned char* rgba, int w
     return true;
 }
 
+void releaseCodecThreadState() {
+    SDL_TLSCleanup();
+}
+
 }  // namespace mv

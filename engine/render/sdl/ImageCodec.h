@@ -20,5 +20,8 @@ bool decodePicture(const unsigned char* data, size_t length, DecodedPicture& pic
 // are laid over black first. False (and a log line) when the file cannot be written.
 bool encodePicture(const std::string& fullPath, const unsigned char* rgba, int width, int height, bool jpeg,
                    bool dropAlpha);
+// What SDL keeps for a thread that decoded (its error text): a thread SDL did not start calls this
+// before it ends, or that memory is lost with it.
+void releaseCodecThreadState();
 
 }  // namespace mv

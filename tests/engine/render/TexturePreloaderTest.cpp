@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "RenderFixture.h"
 #include "engine/files/FileUtils.h"
@@ -36,6 +38,16 @@ protected:
         return TextureCache::getInstance().getTextureForKey(name) != nullptr;
     }
 
+    // Steps frames until `done`, or about two seconds of wall time, for the worker to catch up.
+    template <typename Done>
+    bool stepUntil(Done done) {
+        for (int i = 0; i < 400 && !done(); ++i) {
+            driver().step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
+    }
+
     fs::path m_dir;
 };
 
@@ -43,6 +55,8 @@ TEST_F(TexturePreloaderTest, PicturesLoadAFewAtATimeEachOnceAndAMissingOneIsSkip
     RefPtr<TexturePreloader> preloader(
         TexturePreloader::create({"a.png", "missing.png", "a.png", "b.png", "c.png"}));
     EXPECT_EQ(preloader->getNames().size(), 4u);
+    EXPECT_FALSE(cached("a.png")) << "decoded on the worker, made a texture only by loadNext";
+    preloader->waitUntilDecoded();
     EXPECT_FALSE(preloader->loadNext());
     EXPECT_TRUE(cached("a.png"));
     EXPECT_FALSE(cached("b.png"));
@@ -61,8 +75,12 @@ TEST_F(TexturePreloaderTest, APictureThatALoadedSheetHoldsIsNotDecodedFromItsFil
            "<key>b.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string><key>offset</key>"
            "<string>{0,0}</string><key>sourceSize</key><string>{4,4}</string></dict></dict>"
            "<key>metadata</key><dict><key>textureFileName</key><string>c.png</string></dict></dict></plist>";
+    EXPECT_EQ(SpriteFrameCache::getInstance().getSheetPicture("page.plist"), (m_dir / "c.png").string())
+        << "named without loading the sheet";
+    EXPECT_TRUE(TextureCache::getInstance().getTextureForKey("c.png") == nullptr);
     ASSERT_TRUE(SpriteFrameCache::getInstance().addSpriteFramesWithFile("page.plist"));
     RefPtr<TexturePreloader> preloader(TexturePreloader::create({"a.png", "b.png"}));
+    preloader->waitUntilDecoded();
     EXPECT_TRUE(preloader->loadNext(2));
     EXPECT_EQ(preloader->getLoadedCount(), 2u);  // a and the sheet's page
     EXPECT_TRUE(cached("a.png"));
@@ -73,6 +91,7 @@ TEST_F(TexturePreloaderTest, APictureThatALoadedSheetHoldsIsNotDecodedFromItsFil
 
 TEST_F(TexturePreloaderTest, WhatItLoadedOutlivesAPurgeOfUnusedTexturesUntilItGoes) {
     RefPtr<TexturePreloader> preloader(TexturePreloader::create({"a.png", "b.png"}));
+    preloader->waitUntilDecoded();
     preloader->loadNext(2);
     AutoreleasePool::current().drain();  // as at the end of a frame: the preloader alone holds them
     TextureCache::getInstance().removeUnusedTextures();
@@ -84,26 +103,50 @@ TEST_F(TexturePreloaderTest, WhatItLoadedOutlivesAPurgeOfUnusedTexturesUntilItGo
     EXPECT_FALSE(cached("a.png"));
 }
 
-TEST_F(TexturePreloaderTest, AnOwnerLoadsOnePictureAFrameAfterItsDelayAndHoldsThemWhileItStays) {
+TEST_F(TexturePreloaderTest, WhatCannotBeDecodedGoesThroughTheCacheWhichLogsItOnce) {
+    std::ofstream(m_dir / "broken.png") << "not a picture";
+    RefPtr<TexturePreloader> preloader(TexturePreloader::create({"broken.png", "a.png"}));
+    preloader->waitUntilDecoded();
+    EXPECT_TRUE(preloader->loadNext(2));
+    EXPECT_EQ(preloader->getLoadedCount(), 1u);
+    EXPECT_FALSE(cached("broken.png"));
+    EXPECT_TRUE(cached("a.png"));
+}
+
+TEST_F(TexturePreloaderTest, APixelBudgetEndsAFrameAfterThePictureThatReachesIt) {
+    RefPtr<TexturePreloader> preloader(TexturePreloader::create({"a.png", "b.png", "c.png"}));
+    preloader->waitUntilDecoded();
+    EXPECT_FALSE(preloader->loadNext(3, 20));  // a's 16 pixels, then b reaches the budget
+    EXPECT_TRUE(cached("b.png"));
+    EXPECT_FALSE(cached("c.png"));
+    EXPECT_TRUE(preloader->loadNext(3, 20));
+}
+
+TEST_F(TexturePreloaderTest, AnOwnerRunsItsListsInTurnAfterItsDelayAndHoldsThePicturesWhileItStays) {
     RefPtr<Node> owner(Node::create());
-    int asked = 0;
-    TexturePreloader::runOn(
-        *owner,
-        [&asked] {
-            ++asked;
-            return std::vector<std::string>{"a.png", "b.png"};
-        },
-        0.1f);
+    int askedFirst = 0, askedSecond = 0;
+    bool firstReadyWhenSecondAsked = false;
+    TexturePreloader::runOn(*owner,
+                            {[&askedFirst] {
+                                 ++askedFirst;
+                                 return std::vector<std::string>{"a.png", "b.png"};
+                             },
+                             [&] {
+                                 ++askedSecond;
+                                 firstReadyWhenSecondAsked = cached("a.png") && cached("b.png");
+                                 return std::vector<std::string>{"c.png"};
+                             }},
+                            0.1f);
     scene()->addChild(owner.get());
     drawFrame();
     driver().runFor(0.05f);
-    EXPECT_EQ(asked, 0) << "nothing before the delay";
+    EXPECT_EQ(askedFirst, 0) << "nothing before the delay";
     driver().runFor(0.1f);
-    EXPECT_EQ(asked, 1);
-    driver().step(3);
-    EXPECT_EQ(asked, 1) << "the list is asked for once";
-    EXPECT_TRUE(cached("a.png"));
-    EXPECT_TRUE(cached("b.png"));
+    EXPECT_EQ(askedFirst, 1);
+    ASSERT_TRUE(stepUntil([] { return cached("c.png"); }));
+    EXPECT_EQ(askedFirst, 1) << "each list is asked for once";
+    EXPECT_EQ(askedSecond, 1);
+    EXPECT_TRUE(firstReadyWhenSecondAsked);
     driver().step(2);
     AutoreleasePool::current().drain();
     TextureCache::getInstance().removeUnusedTextures();

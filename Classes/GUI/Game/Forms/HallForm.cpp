@@ -27,6 +27,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/notification/NotificationCenter.h"
+#include "engine/skeleton/Atlas.h"
 #include "engine/timeline/Timeline.h"
 #include "engine/ui/ImageView.h"
 
@@ -78,6 +79,34 @@ HallForm::~HallForm() {
 
 HallForm* HallForm::createInst() {
     return mv::initAndAutorelease(new (std::nothrow) HallForm());
+}
+
+std::vector<mv::TexturePreloader::NameList> HallForm::preloadPhases() {
+    return {[] {
+                ResourceManager* sheets = ResourceManager::getInstance();
+                std::vector<std::string> pages = sheets->getSheetPicturesByScene(Resource_HallScenery);
+                for (std::string& page : sheets->getSheetPicturesByScene(Resource_Hall))
+                    pages.push_back(std::move(page));
+                return pages;
+            },
+            [] {
+                ResourceManager::getInstance()->loadResourceByScene(Resource_HallScenery);
+                ResourceManager::getInstance()->loadResourceByScene(Resource_Hall);
+                return firstPictures();
+            }};
+}
+
+std::vector<std::string> HallForm::firstPictures() {
+    std::vector<std::string> pictures;
+    for (const char* layout :
+         {kHallLayout, kCheckInLayout, AvatarRender::kAvatarLayout, AvatarRender::kAnimationLayout}) {
+        for (std::string& picture : mv::LayoutReader::listPictures(layout))
+            pictures.push_back(std::move(picture));
+    }
+    pictures.emplace_back(AvatarRender::kDefaultHat);
+    if (std::shared_ptr<mv::Atlas> atlas = mv::Atlas::load(std::string(kCheckInSkeleton) + ".atlas"))
+        pictures.push_back(atlas->getPagePath());
+    return pictures;
 }
 
 bool HallForm::init() {

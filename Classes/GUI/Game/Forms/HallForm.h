@@ -6,6 +6,7 @@
 
 #include "Common/StateReport.h"
 #include "GUI/Form.h"
+#include "engine/render/TexturePreloader.h"
 
 class RoleArmature;
 class AvatarRender;
@@ -52,6 +53,17 @@ public:
     static constexpr float kCustomerInterval = 3.0f;
 
     static HallForm* createInst();
+    // What the hall draws in its first frames besides its sheets' pages (the home screen decodes
+    // them ahead, so the frame that builds the hall decodes nothing): the pictures of its layout,
+    // of the morning's check-in card and skeleton, and of the avatar.
+    static std::vector<std::string> firstPictures();
+    // The screen before the hall decodes, in turn: the pages of the hall's sheets; then, with them
+    // ready, the sheets themselves (what the constructor loads, then without decoding) and
+    // firstPictures().
+    static std::vector<mv::TexturePreloader::NameList> preloadPhases();
+    static constexpr const char* kCheckInLayout = "ui/UI_CheckIn.csb";
+    // The check-in clock's skeleton: these names with ".json" and ".atlas".
+    static constexpr const char* kCheckInSkeleton = "skeleton/checkin/dakaji";
 
     ~HallForm() override;
     bool init() override;

@@ -38,7 +38,7 @@ mv::Vec2 centreOf(const mv::Node* node) {
 
 void HallForm::showCheckInLayer() {
     removePopLayer();
-    m_popLayer = loadLayout("ui/UI_CheckIn.csb");
+    m_popLayer = loadLayout(kCheckInLayout);
     if (!m_popLayer || !m_popPanel) {
         mv::logError("HallForm: the check-in card could not be shown; the cleaning starts at once");
         m_popLayer = nullptr;
@@ -76,8 +76,9 @@ void HallForm::showCheckInLayer() {
     }
     if (mv::Widget* clock = seekWidget(m_popLayer, "Img_CheckIn")) {
         clock->setCascadeOpacityEnabled(false);
-        if (auto* skeleton = mv::SkeletonAnimation::createWithFiles("skeleton/checkin/dakaji.json",
-                                                                    "skeleton/checkin/dakaji.atlas", 1.0f)) {
+        const std::string files = kCheckInSkeleton;
+        if (auto* skeleton =
+                mv::SkeletonAnimation::createWithFiles(files + ".json", files + ".atlas", 1.0f)) {
             skeleton->setAnimation(0, "daiji", true);
             clock->addChild(skeleton, 1, kClockTag);
         }
