@@ -9,7 +9,8 @@ namespace mv {
 // Volumes are 0..1 and apply to sounds already playing. Effects play with a loop flag, a pitch
 // (1 is unchanged, 2 an octave up), a pan (-1 left .. 1 right) and a gain, and answer a non-zero
 // id for stopping them; 0 means nothing plays (a missing or unreadable sound, logged once by
-// name). Stopping an id that has finished or was never given is harmless.
+// name; a backend that decodes in the background may find a sound unreadable after answering its
+// id, which then plays nothing). Stopping an id that has finished or was never given is harmless.
 //
 // Backends: SDL2_mixer (engine/audio/mixer) and a silent one that records every call
 // (engine/audio/silent), for tests, headless runs and machines without a sound device.

@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
+#include "engine/audio/mixer/EffectDecoder.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 
 namespace mv {
@@ -21,9 +24,31 @@ int toMixVolume(float volume) {
 int pitchKey(float pitch) {
     return static_cast<int>(std::lround(std::clamp(pitch, 0.25f, 4.0f) * 100.0f));
 }
+
+bool startsWith(const std::vector<unsigned char>& data, size_t at, std::string_view magic) {
+    return data.size() >= at + magic.size() && std::memcmp(data.data() + at, magic.data(), magic.size()) == 0;
+}
+
+// The formats the game's sounds come in, told by their first bytes. Anything else is decoded at
+// once, so that whatever the mixer makes of it is known to the caller.
+bool isKnownSoundFormat(const std::vector<unsigned char>& data) {
+    return startsWith(data, 0, "OggS") || (startsWith(data, 0, "RIFF") && startsWith(data, 8, "WAVE"));
+}
+
+// Decodes the whole sound. The stream is closed here: the mixer leaks it when decoding fails.
+Mix_Chunk* decodeSound(const std::vector<unsigned char>& data, std::string& error) {
+    SDL_RWops* rw = data.empty() ? nullptr : SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw)
+        SDL_RWclose(rw);
+    if (!chunk)
+        error = data.empty() ? "no data" : Mix_GetError();
+    return chunk;
+}
 }  // namespace
 
-MixerAudioEngine::MixerAudioEngine(size_t effectBudgetBytes) : m_effectBudget(effectBudgetBytes) {
+MixerAudioEngine::MixerAudioEngine(size_t effectBudgetBytes)
+    : m_effectBudget(effectBudgetBytes), m_self(std::make_shared<MixerAudioEngine*>(this)) {
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logWarn("MixerAudioEngine: no audio: %s", SDL_GetError());
         return;
@@ -43,6 +68,8 @@ MixerAudioEngine::MixerAudioEngine(size_t effectBudgetBytes) : m_effectBudget(ef
 }
 
 MixerAudioEngine::~MixerAudioEngine() {
+    *m_self = nullptr;
+    m_decoder.reset();
     if (!m_open)
         return;
     Mix_HaltChannel(-1);
@@ -95,31 +122,36 @@ Mix_Chunk* MixerAudioEngine::keep(std::pair<std::string, int> key, Sound sound) 
     return chunk;
 }
 
+Mix_Chunk* MixerAudioEngine::decodeNow(const std::string& key, const std::vector<unsigned char>& data) {
+    std::string error;
+    Mix_Chunk* chunk = decodeSound(data, error);
+    if (!chunk) {
+        logError("MixerAudioEngine: '%s' is not a sound we can play: %s", key.c_str(), error.c_str());
+        m_broken.insert(key);
+        return nullptr;
+    }
+    return keep({key, 100}, Sound{chunk, {}});
+}
+
 Mix_Chunk* MixerAudioEngine::effect(const std::string& key, float pitch) {
+    if (Mix_Chunk* kept = keptEffect(key, pitch))
+        return kept;
+    if (!decodeNow(key, FileUtils::getInstance().getDataFromFile(key)))
+        return nullptr;
+    return keptEffect(key, pitch);
+}
+
+Mix_Chunk* MixerAudioEngine::keptEffect(const std::string& key, float pitch) {
     int wanted = pitchKey(pitch);
     if (auto it = m_sounds.find({key, wanted}); it != m_sounds.end()) {
         it->second.lastUse = ++m_uses;
         return it->second.chunk;
     }
-    Mix_Chunk* source = nullptr;
-    if (auto original = m_sounds.find({key, 100}); original != m_sounds.end()) {
-        original->second.lastUse = ++m_uses;
-        source = original->second.chunk;
-    } else {
-        std::vector<unsigned char> data = FileUtils::getInstance().getDataFromFile(key);
-        SDL_RWops* rw =
-            data.empty() ? nullptr : SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
-        // Decodes the whole sound. The stream is closed here: the mixer leaks it when decoding fails.
-        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
-        if (rw)
-            SDL_RWclose(rw);
-        if (!chunk) {
-            logError("MixerAudioEngine: '%s' is not a sound we can play: %s", key.c_str(), Mix_GetError());
-            m_broken.insert(key);
-            return nullptr;
-        }
-        source = keep({key, 100}, Sound{chunk, {}});
-    }
+    auto original = m_sounds.find({key, 100});
+    if (original == m_sounds.end())
+        return nullptr;
+    original->second.lastUse = ++m_uses;
+    Mix_Chunk* source = original->second.chunk;
     if (wanted == 100 || m_sampleFormat != AUDIO_S16SYS)
         return source;  // only 16-bit samples are resampled; play unchanged
     // A pitch of p plays the samples p times as fast: the copy is 1/p as long.
@@ -148,6 +180,80 @@ Mix_Chunk* MixerAudioEngine::effect(const std::string& key, float pitch) {
         return source;
     return keep({key, wanted}, std::move(copy));
 }
+
+bool MixerAudioEngine::decodeLater(const std::string& key) {
+    if (m_decoding.count(key))
+        return true;
+    if (!m_decoder) {
+        // The director is asked for here, on the main thread, and outlives every engine.
+        Director& director = Director::getInstance();
+        std::weak_ptr<MixerAudioEngine*> self = m_self;
+        m_decoder = std::make_unique<EffectDecoder>(decodeSound, [&director, self] {
+            director.performOnMainThread([self] {
+                if (std::shared_ptr<MixerAudioEngine*> engine = self.lock(); engine && *engine)
+                    (*engine)->takeDecoded();
+            });
+        });
+    }
+    if (!m_decoder->isRunning())
+        return false;
+    std::vector<unsigned char> data = FileUtils::getInstance().getDataFromFile(key);
+    if (!isKnownSoundFormat(data))
+        return false;  // read again by the decoding at once: only for files the game does not ship
+    const unsigned ticket = m_decoder->submit(std::move(data));
+    m_decoding[key] = ticket;
+    m_ticketKeys[ticket] = key;
+    return true;
+}
+
+void MixerAudioEngine::takeDecoded() {
+    if (!m_decoder)
+        return;
+    for (EffectDecoder::Result& result : m_decoder->takeFinished()) {
+        auto named = m_ticketKeys.find(result.ticket);
+        std::string key = named == m_ticketKeys.end() ? std::string() : named->second;
+        if (named != m_ticketKeys.end())
+            m_ticketKeys.erase(named);
+        auto decoding = m_decoding.find(key);
+        if (decoding == m_decoding.end() || decoding->second != result.ticket) {
+            Mix_FreeChunk(result.chunk);  // unloaded while it decoded
+            continue;
+        }
+        m_decoding.erase(decoding);
+        if (result.chunk) {
+            keep({key, 100}, Sound{result.chunk, {}});
+        } else {
+            logError("MixerAudioEngine: '%s' is not a sound we can play: %s", key.c_str(),
+                     result.error.c_str());
+            m_broken.insert(key);
+        }
+        // Its waiting plays start in the order they were asked for; another sound's stay.
+        std::vector<PendingPlay> waiting;
+        std::erase_if(m_pendingPlays, [&](PendingPlay& play) {
+            if (play.key != key)
+                return false;
+            waiting.push_back(std::move(play));
+            return true;
+        });
+        for (const PendingPlay& play : waiting) {
+            Mix_Chunk* chunk = result.chunk ? keptEffect(key, play.pitch) : nullptr;
+            if (chunk && start(key, chunk, play.id, play.loop, play.pan, play.gain) != 0 && play.paused) {
+                for (size_t c = 0; c < m_channels.size(); ++c) {
+                    if (m_channels[c].id == play.id)
+                        Mix_Pause(static_cast<int>(c));
+                }
+            }
+        }
+    }
+}
+
+void MixerAudioEngine::finishDecoding() {
+    if (!m_decoder)
+        return;
+    m_decoder->waitUntilIdle();
+    takeDecoded();
+}
+
 MixerAudioEngine::Music* MixerAudioEngine::music(const std::string& key) {
     if (auto it = m_music.find(key); it != m_music.end())
         return &it->second;
@@ -226,17 +332,37 @@ void MixerAudioEngine::setBackgroundMusicVolume(float volume) {
 void MixerAudioEngine::preloadEffect(std::string_view path) {
     if (!m_open)
         return;
-    if (std::string key = keyFor(path); !key.empty())
-        effect(key, 1.0f);
+    std::string key = keyFor(path);
+    if (key.empty() || keptEffect(key, 1.0f) || decodeLater(key))
+        return;
+    effect(key, 1.0f);
+}
+
+unsigned MixerAudioEngine::nextId() {
+    if (++m_lastId == 0)
+        m_lastId = 1;
+    return m_lastId;
 }
 
 unsigned MixerAudioEngine::playEffect(std::string_view path, bool loop, float pitch, float pan, float gain) {
     if (!m_open)
         return 0;
     std::string key = keyFor(path);
-    Mix_Chunk* chunk = key.empty() ? nullptr : effect(key, pitch);
-    if (!chunk)
+    if (key.empty())
         return 0;
+    if (Mix_Chunk* kept = keptEffect(key, pitch))
+        return start(key, kept, nextId(), loop, pan, gain);
+    if (decodeLater(key)) {
+        const unsigned id = nextId();
+        m_pendingPlays.push_back({id, key, loop, pitch, pan, gain, false});
+        return id;
+    }
+    Mix_Chunk* chunk = effect(key, pitch);
+    return chunk ? start(key, chunk, nextId(), loop, pan, gain) : 0;
+}
+
+unsigned MixerAudioEngine::start(const std::string& key, Mix_Chunk* chunk, unsigned id, bool loop, float pan,
+                                 float gain) {
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= static_cast<int>(m_channels.size())) {
         logWarn("MixerAudioEngine: every channel is busy; '%s' is skipped", key.c_str());
@@ -248,15 +374,14 @@ unsigned MixerAudioEngine::playEffect(std::string_view path, bool loop, float pi
     auto left = static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f - pan)));
     auto right = static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f + pan)));
     Mix_SetPanning(channel, left, right);
-    if (++m_lastId == 0)
-        m_lastId = 1;
-    m_channels[static_cast<size_t>(channel)] = {m_lastId, gain};
-    return m_lastId;
+    m_channels[static_cast<size_t>(channel)] = {id, gain};
+    return id;
 }
 
 void MixerAudioEngine::stopEffect(unsigned id) {
     if (!m_open || id == 0)
         return;
+    std::erase_if(m_pendingPlays, [id](const PendingPlay& play) { return play.id == id; });
     for (size_t c = 0; c < m_channels.size(); ++c) {
         // A channel that moved on to another effect has another id: a stale id matches nothing.
         if (m_channels[c].id == id) {
@@ -271,16 +396,23 @@ void MixerAudioEngine::stopAllEffects() {
         return;
     Mix_HaltChannel(-1);
     std::fill(m_channels.begin(), m_channels.end(), Channel{});
+    m_pendingPlays.clear();
 }
 
 void MixerAudioEngine::pauseAllEffects() {
-    if (m_open)
-        Mix_Pause(-1);
+    if (!m_open)
+        return;
+    Mix_Pause(-1);
+    for (PendingPlay& play : m_pendingPlays)
+        play.paused = true;
 }
 
 void MixerAudioEngine::resumeAllEffects() {
-    if (m_open)
-        Mix_Resume(-1);
+    if (!m_open)
+        return;
+    Mix_Resume(-1);
+    for (PendingPlay& play : m_pendingPlays)
+        play.paused = false;
 }
 
 void MixerAudioEngine::unloadEffect(std::string_view path) {
@@ -304,6 +436,8 @@ void MixerAudioEngine::unloadEffect(std::string_view path) {
         Mix_FreeChunk(it->second.chunk);
         it = m_sounds.erase(it);
     }
+    std::erase_if(m_pendingPlays, [&key](const PendingPlay& play) { return play.key == key; });
+    m_decoding.erase(key);  // a decode in flight is thrown away when it lands
     m_broken.erase(key);
 }
 

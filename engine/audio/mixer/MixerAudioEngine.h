@@ -14,9 +14,19 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace mv {
 
+class EffectDecoder;
+
 // Sound through SDL2_mixer: effects decoded whole into memory (OGG, MP3, WAV) and mixed on 32
 // channels; one streamed music. A pitch other than 1 plays a resampled copy of the effect, made
 // once per path and pitch. Opening fails quietly (isOpen false) on machines without a device.
+//
+// Effects are decoded on a thread of their own (EffectDecoder), so that no frame waits for one.
+// A play asked for while its sound decodes answers its id at once and starts at the start of the
+// first frame after its samples arrive (the frames take them in), in the order asked for;
+// stopping the id before then means it never starts. Preloading only starts the decoding. A file
+// whose first bytes name no format the decoder knows, or any sound on a machine where no thread
+// can be started, is decoded at once as before; a sound that fails to decode later is logged and
+// plays nothing (its ids stay harmless), and it answers 0 from then on.
 //
 // Decoded effects are kept for their next play within a budget of bytes: past it, those played
 // longest ago go first (never one still playing), so a long game does not end up holding every
@@ -31,6 +41,8 @@ public:
     bool isOpen() const { return m_open; }
     // The samples of the effects kept decoded (resampled copies included).
     size_t effectBytes() const { return m_effectBytes; }
+    // Waits for every effect being decoded and starts the plays that waited for them.
+    void finishDecoding();
 
     void preloadBackgroundMusic(std::string_view path) override;
     void playBackgroundMusic(std::string_view path, bool loop) override;
@@ -65,8 +77,25 @@ private:
         unsigned id = 0;
         float gain = 1;
     };
+    // A play waiting for its sound's samples.
+    struct PendingPlay {
+        unsigned id = 0;
+        std::string key;
+        bool loop = false;
+        float pitch = 1, pan = 0, gain = 1;
+        bool paused = false;
+    };
 
+    // The effect at this pitch if its samples are here (making the pitched copy), else null.
+    Mix_Chunk* keptEffect(const std::string& key, float pitch);
+    // The effect at this pitch, decoding it now if need be; null for a broken sound.
     Mix_Chunk* effect(const std::string& key, float pitch);
+    Mix_Chunk* decodeNow(const std::string& key, const std::vector<unsigned char>& data);
+    // Starts decoding on the decoding thread; false when the sound must be decoded at once.
+    bool decodeLater(const std::string& key);
+    void takeDecoded();
+    unsigned nextId();
+    unsigned start(const std::string& key, Mix_Chunk* chunk, unsigned id, bool loop, float pan, float gain);
     Mix_Chunk* keep(std::pair<std::string, int> key, Sound sound);
     void freeLeastRecentlyUsed(const Mix_Chunk* spared);
     bool isPlaying(const Mix_Chunk* chunk) const;
@@ -85,6 +114,12 @@ private:
     std::string m_currentMusic;
     std::vector<Channel> m_channels;
     std::set<std::string> m_broken;
+    std::unique_ptr<EffectDecoder> m_decoder;
+    std::map<std::string, unsigned> m_decoding;  // full path -> ticket of its decode in flight
+    std::map<unsigned, std::string> m_ticketKeys;
+    std::vector<PendingPlay> m_pendingPlays;  // in the order asked for
+    // Outlived by the frames' work that takes decoded sounds in: that work asks it first.
+    std::shared_ptr<MixerAudioEngine*> m_self;
     unsigned m_lastId = 0;
     float m_musicVolume = 1;
     float m_effectsVolume = 1;

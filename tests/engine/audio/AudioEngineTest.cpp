@@ -3,14 +3,18 @@
 #include <SDL_mixer.h>
 
 #include <unistd.h>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/mixer/MixerAudioEngine.h"
 #include "engine/audio/silent/SilentAudioEngine.h"
+#include "engine/director/Director.h"
 
 namespace mv {
 namespace {
@@ -80,9 +84,9 @@ TEST(AudioEngineInstance, TheProgramCanPutTheSilentEngineInPlace) {
     AudioEngine::setInstance(nullptr);
 }
 
-// A second of a 440 Hz tone, 16-bit stereo at 44.1 kHz.
-void writeTone(const fs::path& path) {
-    const uint32_t rate = 44100, frames = rate;
+// A 440 Hz tone, 16-bit stereo at 44.1 kHz, a second long unless told otherwise.
+void writeTone(const fs::path& path, uint32_t frames = 44100) {
+    const uint32_t rate = 44100;
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -153,8 +157,10 @@ TEST_F(MixerAudioEngineTest, DecodedEffectsStayWithinTheirBudgetAndOneStillPlayi
     ASSERT_TRUE(audio.isOpen());
     audio.preloadEffect(tones[0]);
     audio.preloadEffect(tones[1]);
+    audio.finishDecoding();
     EXPECT_EQ(audio.effectBytes(), 2 * kTone);
     audio.preloadEffect(tones[2]);  // the one asked for longest ago goes: tones[0]
+    audio.finishDecoding();
     EXPECT_EQ(audio.effectBytes(), 2 * kTone);
 
     // A looping effect is never freed under the mixer: the others make room around it.
@@ -162,14 +168,81 @@ TEST_F(MixerAudioEngineTest, DecodedEffectsStayWithinTheirBudgetAndOneStillPlayi
     ASSERT_NE(looping, 0u);
     audio.preloadEffect(tones[3]);
     audio.preloadEffect(tones[0]);
+    audio.finishDecoding();
     EXPECT_EQ(audio.effectBytes(), 2 * kTone);
     EXPECT_EQ(Mix_Playing(-1), 1);
     // A pitched copy counts too (half as long at twice the speed) and the playing tone stays.
     EXPECT_NE(audio.playEffect(tones[2], false, 2.0f, 0.0f, 1.0f), 0u);
+    audio.finishDecoding();
     EXPECT_LE(audio.effectBytes(), 2 * kTone);
     audio.stopEffect(looping);
     audio.unloadEffect(tones[1]);
     EXPECT_LE(audio.effectBytes(), kTone);
+}
+
+// Length in bytes of what each channel plays, -1 for a silent one.
+std::vector<long> playingLengths() {
+    std::vector<long> lengths;
+    for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
+        lengths.push_back(Mix_Playing(c) ? static_cast<long>(Mix_GetChunk(c)->alen) : -1);
+    return lengths;
+}
+
+TEST_F(MixerAudioEngineTest, AFirstPlayStartsWhenItsSoundIsDecodedInTheOrderAskedFor) {
+    const std::string shortTone = (dir / "short.wav").string();
+    const std::string stopped = (dir / "stopped.wav").string();
+    const std::string unloaded = (dir / "unloaded.wav").string();
+    writeTone(shortTone, 4410);
+    writeTone(stopped);
+    writeTone(unloaded);
+    // An Ogg header over garbage: handed to the decoding thread, which cannot make sound of it.
+    const std::string broken = (dir / "broken.ogg").string();
+    std::ofstream(broken) << "OggS and then nothing a decoder could use";
+    constexpr long kTone = 44100 * 4, kShort = 4410 * 4;
+
+    MixerAudioEngine audio;
+    ASSERT_TRUE(audio.isOpen());
+    const unsigned first = audio.playEffect(tone, true, 1.0f, 0.0f, 1.0f);
+    const unsigned second = audio.playEffect(shortTone, true, 1.0f, 0.0f, 1.0f);
+    const unsigned again = audio.playEffect(tone, true, 1.0f, 0.0f, 1.0f);
+    const unsigned never = audio.playEffect(stopped, true, 1.0f, 0.0f, 1.0f);
+    (void)audio.playEffect(unloaded, true, 1.0f, 0.0f, 1.0f);
+    const unsigned failing = audio.playEffect(broken, true, 1.0f, 0.0f, 1.0f);
+    for (unsigned id : {first, second, again, never, failing})
+        EXPECT_NE(id, 0u);
+    // Nothing starts inside the calls that asked: the frames take decoded samples in, not the calls.
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    audio.stopEffect(never);
+    audio.unloadEffect(unloaded);
+
+    audio.finishDecoding();
+    std::vector<long> lengths = playingLengths();
+    ASSERT_GE(lengths.size(), 4u);
+    EXPECT_EQ(lengths[0], kTone);
+    EXPECT_EQ(lengths[1], kTone);  // a sound's own plays start together, in the order asked for
+    EXPECT_EQ(lengths[2], kShort);
+    EXPECT_EQ(Mix_Playing(-1), 3);
+    EXPECT_EQ(audio.effectBytes(), static_cast<size_t>(2 * kTone + kShort));  // neither stopped nor unloaded
+
+    // The broken sound was logged and played nothing; from now on it answers 0 at once.
+    audio.stopEffect(failing);
+    EXPECT_EQ(audio.playEffect(broken, false, 1.0f, 0.0f, 1.0f), 0u);
+    // A sound already decoded starts within the call.
+    audio.stopAllEffects();
+    EXPECT_NE(audio.playEffect(shortTone, false, 1.0f, 0.0f, 1.0f), 0u);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+TEST_F(MixerAudioEngineTest, ADecodedSoundIsTakenInByTheFramesWithoutAnotherCall) {
+    MixerAudioEngine audio;
+    ASSERT_TRUE(audio.isOpen());
+    ASSERT_NE(audio.playEffect(tone, false, 1.0f, 0.0f, 1.0f), 0u);
+    // Frames run their main-thread work until the decoding thread's result arrives.
+    for (int frame = 0; frame < 600 && Mix_Playing(-1) == 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Director::getInstance().step(1.0f / 60);
+    }
+    EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 TEST_F(MixerAudioEngineTest, BackgroundMusicPlaysUntilStopped) {
