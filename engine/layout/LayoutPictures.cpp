@@ -32,6 +32,7 @@ private:
         add(node.picture);
         add(node.pressed);
         add(node.disabled);
+        add(node.charMap);  // an atlas text's characters
         if (node.kind == LayoutNodeKind::Skeleton && !node.atlas.empty()) {
             if (std::shared_ptr<Atlas> atlas = Atlas::load(node.atlas))
                 add(atlas->getPagePath());

@@ -106,8 +106,10 @@ void PreloadRun::tick() {
         startNextPhase();
 }
 
-void PreloadRun::finish() {
-    while (!isDone()) {
+void PreloadRun::finish(size_t lists) {
+    const size_t last = std::min(lists, m_phases.size());
+    // The current list is the one before m_nextPhase.
+    while (m_current ? m_nextPhase <= last : m_nextPhase < last) {
         if (!m_current)
             startNextPhase();
         m_current->waitUntilDecoded();

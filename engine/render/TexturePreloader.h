@@ -75,10 +75,11 @@ public:
     // One frame's share: textures of the current list's decoded pictures, up to the pixel budget;
     // the next list is asked for once the current one is done.
     void tick();
-    // Makes every picture of every list left a texture now, waiting for the worker where it is
-    // behind: what a loading screen does when its time is up first (in a headless run, whose
-    // frames come faster than pictures decode), so that the next screen still decodes nothing.
-    void finish();
+    // Makes every picture of the first `lists` lists (all by default) a texture now, waiting for
+    // the worker where it is behind: what a loading screen does when its time is up first (in a
+    // headless run, whose frames come faster than pictures decode), so that the next screen still
+    // decodes nothing. Lists after those stay for later frames.
+    void finish(size_t lists = static_cast<size_t>(-1));
     bool isDone() const { return !m_current && m_nextPhase >= m_phases.size(); }
 
 private:

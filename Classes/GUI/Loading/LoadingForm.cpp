@@ -45,6 +45,8 @@ bool LoadingForm::init() {
 namespace {
 // The loading screen's own first frame shows before any decoding starts.
 constexpr float kPreloadDelay = 0.05f;
+// The home screen's lists come first in the loading screen's preloading.
+constexpr size_t kHomeLists = 2;
 }  // namespace
 
 void LoadingForm::createUI() {
@@ -60,14 +62,15 @@ void LoadingForm::createUI() {
         }};
     // Then the hall's: its pages are the largest pictures of the game, and no loading screen comes
     // between the home screen and the hall, so they are made textures here, where a long frame
-    // holds up nothing the child plays with. The hall's sheets stay loaded from then on.
+    // holds up nothing the child plays with. The hall's sheets stay loaded from then on. Only the
+    // home screen's lists are finished when the time is up: the home screen takes up the hall's.
     for (mv::TexturePreloader::NameList& phase : HallForm::preloadPhases())
         phases.push_back(std::move(phase));
     m_preloading = mv::TexturePreloader::runOn(*this, std::move(phases), kPreloadDelay);
 }
 void LoadingForm::finishPreloading() {
     if (m_preloading)
-        m_preloading->finish();
+        m_preloading->finish(kHomeLists);
 }
 
 void LoadingForm::goHome() {

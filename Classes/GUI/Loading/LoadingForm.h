@@ -25,7 +25,8 @@ public:
     // Replaces the running scene by the home screen's, without a transition; what is not decoded
     // yet is finished first.
     void goHome();
-    // Makes every picture still to come a texture now (waiting for the decoding).
+    // Makes every picture the home screen draws first that is still to come a texture now
+    // (waiting for the decoding).
     void finishPreloading();
 
 protected:

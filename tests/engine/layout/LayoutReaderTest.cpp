@@ -237,7 +237,7 @@ TEST_F(LayoutReading, TheCheckReportsTheNamesALayoutLacks) {
     EXPECT_EQ(missing.missing, (std::vector<std::string>{"Root"}));
 }
 
-TEST_F(LayoutReading, ThePicturesOfALayoutAreListedOnceWithTheAtlasPagesAndTheNestedFiles) {
+TEST_F(LayoutReading, ThePicturesOfALayoutAreListedOnceWithCharacterMapsAtlasPagesAndTheNestedFiles) {
     // The skeleton's atlas lies next to its ".json"; the page is named from the atlas's folder.
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("marloven_layout_pictures_" + std::to_string(::getpid()));
@@ -245,8 +245,8 @@ TEST_F(LayoutReading, ThePicturesOfALayoutAreListedOnceWithTheAtlasPagesAndTheNe
     std::ofstream(folder / "test" / "door.atlas")
         << R"({"page": "door_page.png", "size": [8, 8], "regions": {}})";
     FileUtils::getInstance().addSearchPath(folder.string(), false);
-    const std::vector<std::string> expected{"test/cell.png", "test/dot.png", "test/pressed.png",
-                                            "test/door_page.png", "test/star.png"};
+    const std::vector<std::string> expected{"test/cell.png",   "test/dot.png",       "test/pressed.png",
+                                            "test/digits.png", "test/door_page.png", "test/star.png"};
     // A sheet's frame is no file; self.json nests itself, and that loop ends.
     EXPECT_EQ(LayoutReader::listPictures("pictures.json"), expected);
     EXPECT_TRUE(LayoutReader::listPictures("missing.json").empty());

@@ -158,5 +158,25 @@ TEST_F(TexturePreloaderTest, AnOwnerRunsItsListsInTurnAfterItsDelayAndHoldsThePi
     EXPECT_FALSE(cached("a.png"));
 }
 
+TEST_F(TexturePreloaderTest, ARunFinishedEarlyMakesItsFirstListsTexturesAtOnceAndLeavesTheRest) {
+    RefPtr<Node> owner(Node::create());
+    int askedSecond = 0;
+    const std::shared_ptr<PreloadRun> run =
+        TexturePreloader::runOn(*owner,
+                                {[] { return std::vector<std::string>{"a.png"}; },
+                                 [&askedSecond] {
+                                     ++askedSecond;
+                                     return std::vector<std::string>{"b.png"};
+                                 }},
+                                0.0f);
+    run->finish(1);
+    EXPECT_TRUE(cached("a.png"));
+    EXPECT_EQ(askedSecond, 0);
+    EXPECT_FALSE(run->isDone());
+    run->finish();
+    EXPECT_TRUE(cached("b.png"));
+    EXPECT_TRUE(run->isDone());
+}
+
 }  // namespace
 }  // namespace mv::test
