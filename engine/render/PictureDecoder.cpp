@@ -42,15 +42,9 @@ bool PictureDecoder::isFinished(const Ticket& ticket) const {
 
 std::unique_ptr<Image> PictureDecoder::take(const Ticket& ticket) {
     std::lock_guard lock(m_mutex);
-    return ticket && ticket->m_finished ? std::move(ticket->m_picture) : nullptr;
-}
-
-void PictureDecoder::giveUp(const Ticket& ticket) {
-    if (!ticket)
-        return;
-    std::lock_guard lock(m_mutex);
-    ticket->m_givenUp = true;
-    ticket->m_picture.reset();
+    if (!ticket || !ticket->m_finished || ticket->m_givenUp)
+        return nullptr;
+    return std::move(ticket->m_picture);
 }
 
 void PictureDecoder::waitFor(const Ticket& ticket) const {
@@ -72,6 +66,7 @@ void PictureDecoder::work() {
         m_queue.pop_front();
         if (ticket->m_givenUp) {
             ticket->m_finished = true;
+            m_changed.notify_all();
             continue;
         }
         const std::string path = ticket->m_fullPath;

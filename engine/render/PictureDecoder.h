@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -20,14 +21,17 @@ public:
     class Request {
     public:
         const std::string& fullPath() const { return m_fullPath; }
+        // The request is not wanted any more: not decoded if its turn has not come, its picture
+        // not kept if it has. Needs no decoder, so it is safe while the program ends.
+        void giveUp() { m_givenUp = true; }
 
     private:
         friend class PictureDecoder;
         explicit Request(std::string fullPath) : m_fullPath(std::move(fullPath)) {}
         std::string m_fullPath;
+        std::atomic<bool> m_givenUp{false};
         // Guarded by the decoder's mutex.
         bool m_finished = false;
-        bool m_givenUp = false;
         std::unique_ptr<Image> m_picture;  // null when the file would not read or decode
     };
     using Ticket = std::shared_ptr<Request>;
@@ -44,8 +48,6 @@ public:
     bool isFinished(const Ticket& ticket) const;
     // The decoded picture of a finished request, once (null when it failed or was taken).
     std::unique_ptr<Image> take(const Ticket& ticket);
-    // The request is not wanted any more: not decoded if its turn has not come, dropped if it has.
-    void giveUp(const Ticket& ticket);
     // Blocks until the request is finished.
     void waitFor(const Ticket& ticket) const;
 

@@ -43,9 +43,10 @@ TexturePreloader::TexturePreloader(std::vector<std::string> assetNames) {
 }
 
 TexturePreloader::~TexturePreloader() {
-    PictureDecoder& decoder = PictureDecoder::getInstance();
-    for (size_t i = m_next; i < m_items.size(); ++i)
-        decoder.giveUp(m_items[i].decoding);
+    for (size_t i = m_next; i < m_items.size(); ++i) {
+        if (m_items[i].decoding)
+            m_items[i].decoding->giveUp();
+    }
 }
 
 void TexturePreloader::waitUntilDecoded() const {

@@ -45,7 +45,7 @@ TEST_F(PictureDecoderTest, DecodesOnItsWorkerWhatItIsGivenAndTellsAFailureByNoPi
 TEST_F(PictureDecoderTest, ARequestGivenUpYieldsNothingAndTheOthersGoOn) {
     PictureDecoder decoder;
     const PictureDecoder::Ticket dropped = decoder.decode(m_picture);
-    decoder.giveUp(dropped);
+    dropped->giveUp();
     const PictureDecoder::Ticket kept = decoder.decode(m_picture);
     decoder.waitFor(kept);
     decoder.waitFor(dropped);
