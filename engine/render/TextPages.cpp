@@ -108,9 +108,7 @@ TextPages::Region TextPages::place(const Image& image) {
         }
     }
     if (!page) {
-        Image blank;
-        blank.initWithColor(kPageSize, kPageSize, {0, 0, 0, 0});
-        RefPtr<Texture> texture(Texture::create(blank));
+        RefPtr<Texture> texture(Texture::createClear(kPageSize, kPageSize));
         if (!texture)
             return region;
         auto made = std::make_unique<Page>();

@@ -20,6 +20,9 @@ public:
     static Texture* create(const Image& image);
     // A transparent picture that can be drawn into; auto-released or null.
     static Texture* createRenderTarget(int width, int height);
+    // A transparent picture to fill with replaceRegion; auto-released or null. Cheaper than a
+    // clear image of the same size: no picture of it is made in memory.
+    static Texture* createClear(int width, int height);
 
     ~Texture() override;
 

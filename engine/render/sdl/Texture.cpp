@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
@@ -43,6 +46,39 @@ Texture* Texture::create(const Image& image) {
     texture->m_width = image.getWidth();
     texture->m_height = image.getHeight();
     texture->m_opaque = everyPixelOpaque(image);
+    device.registerTexture(texture);
+    texture->autorelease();
+    return texture;
+}
+
+Texture* Texture::createClear(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        logWarn("Texture: clear picture of %d x %d refused", width, height);
+        return nullptr;
+    }
+    RenderDevice& device = RenderDevice::getInstance();
+    if (!device.ensureOpen())
+        return nullptr;
+    SDL_Texture* native = SDL_CreateTexture(device.native().renderer, SDL_PIXELFORMAT_RGBA32,
+                                            SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!native) {
+        logError("Texture: %d x %d picture refused by the device: %s", width, height, SDL_GetError());
+        return nullptr;
+    }
+    // A new texture's pixels are undefined: cleared a band at a time from one small buffer, which
+    // costs a page of text (512 x 512) a tenth of what making a clear image of it would.
+    constexpr int kBandRows = 32;
+    const std::vector<unsigned char> clear(static_cast<size_t>(width) * 4 *
+                                           static_cast<size_t>(std::min(height, kBandRows)));
+    for (int y = 0; y < height; y += kBandRows) {
+        const SDL_Rect band{0, y, width, std::min(kBandRows, height - y)};
+        SDL_UpdateTexture(native, &band, clear.data(), width * 4);
+    }
+    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+    auto* texture = new Texture();
+    texture->m_native = reinterpret_cast<DeviceTexture*>(native);
+    texture->m_width = width;
+    texture->m_height = height;
     device.registerTexture(texture);
     texture->autorelease();
     return texture;

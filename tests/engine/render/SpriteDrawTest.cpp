@@ -119,6 +119,28 @@ TEST_F(SpriteDrawTest, ColourLayerFillsItsRectangle) {
     EXPECT_TRUE(near(at(*frame, 52, 25), {64, 64, 64, 255}));
 }
 
+TEST_F(SpriteDrawTest, AClearTextureIsTransparentToItsLastRowAndTakesRegions) {
+    EXPECT_EQ(Texture::createClear(0, 8), nullptr);
+    // 40 rows: a whole band of clearing and a part of one.
+    Texture* clear = Texture::createClear(20, 40);
+    ASSERT_NE(clear, nullptr);
+    EXPECT_FALSE(clear->isOpaque());
+    Image red;
+    red.initWithColor(4, 4, kRed);
+    ASSERT_TRUE(clear->replaceRegion(4, 34, red));
+    scene()->addChild(LayerColor::create({100, 100, 100, 255}));
+    // Drawn unblended, its own pixels take the place of the grey: any left uncleared would show.
+    Sprite* sprite = Sprite::createWithTexture(clear);
+    sprite->setAnchorPoint({0, 0});
+    sprite->setBlendFunc(BlendFunc::DISABLE);
+    scene()->addChild(sprite);
+    RefPtr<Image> frame = drawFrame();
+    EXPECT_TRUE(near(at(*frame, 6, 4), kRed));
+    for (float y : {1.0f, 8.0f, 20.0f, 38.0f})
+        EXPECT_TRUE(near(at(*frame, 14, y), {0, 0, 0, 0})) << y;
+    EXPECT_TRUE(near(at(*frame, 30, 20), {100, 100, 100, 255}));
+}
+
 TEST_F(SpriteDrawTest, AMissingPictureGivesNullOrNothingDrawn) {
     EXPECT_EQ(Sprite::create("no/such/picture.png"), nullptr);
     EXPECT_EQ(Sprite::createWithSpriteFrameName("no_such_frame.png"), nullptr);
