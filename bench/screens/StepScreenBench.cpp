@@ -1,9 +1,10 @@
 // A making step's screen as the scene of play shows it: showWinForm, the loading screen, and the
 // frame in which the loading screen gives way and the step screen is built (layout, items,
 // skeletons) and drawn for the first time. `build_ms` is that frame's wall time (a step and a drawn
-// frame; the loading screen's frames before it are stepped undrawn), `build_cpu_ms` its CPU (the whole
-// process's, GL driver included); medians over the iterations. Before each showWinForm the layouts and every
-// picture the hall does not hold are dropped, so each build is as cold as a child's first one.
+// frame; the loading screen's frames before it are stepped undrawn, paced at 60 a second as a
+// window's are, so that its pictures decode on the worker thread at the game's pace), `build_cpu_ms` its CPU
+// (the whole process's, GL driver included); medians over the iterations. Before each showWinForm the layouts
+// and every picture the hall does not hold are dropped, so each build is as cold as a child's first one.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -47,8 +48,10 @@ void BM_StepScreenFromShowWinForm(benchmark::State& state) {
         const int limit =
             static_cast<int>((GameSceneLoadingForm::kLoadingSeconds + 1) / ScreenSession::kFrame);
         bool built = false;
+        session.setPaced(true);
         for (int i = 0; i < limit && !built; ++i) {
             const bool loading = dynamic_cast<GameSceneLoadingForm*>(play->getCurrentScreen()) != nullptr;
+            session.waitForNextFrame();
             const double t0 = nowMs(), c0 = cpuMs();
             session.step();  // headless: nothing is drawn until drawFrame
             if (loading && play->getCurrentScreen() && play->getCurrentForm() == windowId &&
@@ -64,6 +67,7 @@ void BM_StepScreenFromShowWinForm(benchmark::State& state) {
             break;
         }
         state.PauseTiming();
+        session.setPaced(false);
         play->showWinForm(WINDOW_HALL);
         session.step();
         state.ResumeTiming();
