@@ -106,7 +106,7 @@ void GameScene::showWinForm(int id) {
         return;
     }
     if (const ScreenSwitch* entry = ScreenSwitchTable::find(id))
-        loading->preloadLayout(entry->firstLayout);
+        loading->preloadLayout(entry->firstLayout, entry->firstPictures);
     m_currentScreen = loading;
     addChild(loading, kScreenZOrder);
     QelSDK::instance()->hideBannerAD();

@@ -46,14 +46,25 @@ void GameSceneLoadingForm::createUI() {
     }
 }
 
-void GameSceneLoadingForm::preloadLayout(const char* layout) {
+void GameSceneLoadingForm::preloadLayout(const char* layout, std::vector<std::string> (*pictures)()) {
     // The loading screen's own first frame shows before any decoding starts.
     constexpr float kPreloadDelay = 0.05f;
-    if (layout && *layout) {
-        const std::string name = layout;
-        m_preloading = mv::TexturePreloader::runOn(
-            *this, [name] { return mv::LayoutReader::listPictures(name); }, kPreloadDelay);
-    }
+    if ((!layout || !*layout) && !pictures)
+        return;
+    const std::string name = layout ? layout : "";
+    m_preloading = mv::TexturePreloader::runOn(
+        *this,
+        [name, pictures] {
+            std::vector<std::string> names;
+            if (!name.empty())
+                names = mv::LayoutReader::listPictures(name);
+            if (pictures) {
+                for (std::string& picture : pictures())
+                    names.push_back(std::move(picture));
+            }
+            return names;
+        },
+        kPreloadDelay);
 }
 
 void GameSceneLoadingForm::finishPreloading() {

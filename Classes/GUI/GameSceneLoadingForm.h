@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "GUI/Form.h"
 
@@ -21,9 +23,9 @@ public:
     bool init() override;
     // Ends the loading: the screen leaves its scene, which then shows the screen of its id.
     void finishLoadAction();
-    // Meanwhile decodes the pictures of the layout the next screen is built from; the loading's
-    // end finishes what is not decoded by then.
-    void preloadLayout(const char* layout);
+    // Meanwhile decodes the pictures of the layout the next screen is built from, and those its
+    // code loads (`pictures`, when given); the loading's end finishes what is not decoded by then.
+    void preloadLayout(const char* layout, std::vector<std::string> (*pictures)() = nullptr);
     // Makes every picture still to come a texture now (waiting for the decoding).
     void finishPreloading();
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "GUI/Game/Forms/DecorateForm.h"
+
 namespace {
 
 using Menu = ScreenSwitch::Menu;
@@ -32,7 +34,7 @@ constexpr std::array kSwitches{
     ScreenSwitch{WINDOW_STIR_ICING, AdPanel::AtLayoutPlace, true, Menu::Game, false, kMakingMusic, true,
                  "ui/UI_Stir_Material.csb"},
     ScreenSwitch{WINDOW_DECORATE, AdPanel::AtLayoutPlace, false, Menu::Game, true, kKeepMusic, true,
-                 "ui/UI_Decorate.csb"},
+                 "ui/UI_Decorate.csb", &DecorateForm::firstPictures},
     ScreenSwitch{WINDOW_SELECT_PACK_BOX, AdPanel::AtLayoutPlace, true, Menu::Game, false, kMakingMusic, true,
                  "ui/UI_Select_PackBox.csb"},
     ScreenSwitch{WINDOW_MAKE_PACK_BOX, AdPanel::AtLayoutPlace, false, Menu::Game, false, kMakingMusic, true,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "GUI/WindowId.h"
 
 // What the scene of play sets up for each screen it switches to: the navigation overlay's menu,
@@ -21,6 +24,9 @@ struct ScreenSwitch {
     // The layout the screen is built from, whose pictures the loading screen before it decodes
     // ahead; null where none is named.
     const char* firstLayout = nullptr;
+    // The pictures the screen's own code loads as it is built (its items' icons), which that
+    // loading screen decodes with the layout's; null where there are none worth it.
+    std::vector<std::string> (*firstPictures)() = nullptr;
 };
 
 class ScreenSwitchTable {

@@ -107,7 +107,8 @@ TEST_F(GameSceneTest, TheLoadingScreenDecodesThePicturesOfTheNextScreensLayout) 
 }
 
 // Each icing, packing, till and cake screen names the layout it is built from, and the pictures that
-// layout draws are all decoded by the time the loading screen gives way.
+// layout draws, and those the screen's code loads where the table names them, are all decoded by
+// the time the loading screen gives way.
 TEST_F(GameSceneTest, EveryMakingScreenNamesTheLayoutItIsBuiltFrom) {
     mv::RefPtr<RoleArmature> customer = RoleArmature::create(RoleList::getInstance()->getRoleByID(0), 1.0f);
     Player::getInstance()->setCurrentRole(customer.get());
@@ -124,8 +125,13 @@ TEST_F(GameSceneTest, EveryMakingScreenNamesTheLayoutItIsBuiltFrom) {
         m_scene->showWinForm(id);
         m_driver.runFor(GameSceneLoadingForm::kLoadingSeconds - 0.05f);
         finishLoadingScreenPreload();
-        const std::vector<std::string> pictures = mv::LayoutReader::listPictures(entry->firstLayout);
+        std::vector<std::string> pictures = mv::LayoutReader::listPictures(entry->firstLayout);
         ASSERT_FALSE(pictures.empty());
+        if (entry->firstPictures) {
+            const std::vector<std::string> own = entry->firstPictures();
+            EXPECT_FALSE(own.empty());
+            pictures.insert(pictures.end(), own.begin(), own.end());
+        }
         for (const std::string& picture : pictures)
             EXPECT_NE(mv::TextureCache::getInstance().getTextureForKey(picture), nullptr) << picture;
         m_driver.runFor(0.2f);

@@ -176,6 +176,18 @@ void DecorateForm::initModel() {
     }
 }
 
+std::vector<std::string> DecorateForm::firstPictures() {
+    std::vector<std::string> pictures;
+    const std::vector<const Decorate*> tabs = ItemList::getInstance()->getDecorate();
+    for (size_t i = 0; i < tabs.size() && i < static_cast<size_t>(kTabCount); ++i) {
+        if (!tabs[i]->getIcons().empty())
+            pictures.push_back(DecorateTabs::picturePath(tabs[i]->getIcons().front()));
+        for (const DecorateTabs::Item& item : DecorateTabs::itemsOf(static_cast<int>(i)))
+            pictures.push_back(DecorateTabs::picturePath(item.icon));
+    }
+    return pictures;
+}
+
 bool DecorateForm::createDecorates() {
     mv::Node* cellLayout = loadLayout("ui/Node_Item.csb");
     if (!cellLayout)

@@ -30,6 +30,9 @@ public:
     // The tabs in the order of "config/Decorate.json"; the first recolours, the others add pieces
     // of the ItemData kind equal to their index.
     enum Tab : int { kCreamTab = 0, kChocolateTab = 1, kCandyTab = 2, kNutFruitTab = 3, kFaceTab = 4 };
+    // The icons of the tabs and of every tab's items, which the screen loads as it is built: what
+    // the loading screen before it decodes besides the layout's pictures.
+    static std::vector<std::string> firstPictures();
     static constexpr int kTabCount = 5;
     // How far below its place a piece dropped off the product falls, and how long it takes.
     static constexpr float kFallDistance = 200.0f;
