@@ -38,6 +38,22 @@ DecoRender* DecoRender::create() {
 
 DecoRender::~DecoRender() = default;
 
+std::vector<std::string> DecoRender::firstPictures() {
+    std::vector<std::string> pictures{kSizePicture};
+    ItemList* items = ItemList::getInstance();
+    Player* player = Player::getInstance();
+    const DonutModel* model = items->getDonutModelByID(player->getModelID());
+    const std::vector<int> noIcons;
+    const std::vector<int>& icons = model ? model->getIcons() : noIcons;
+    for (int index : {0, player->getAssistID()}) {
+        if (index >= 0 && static_cast<size_t>(index) < icons.size())
+            pictures.push_back(items->getImagePath(icons[static_cast<size_t>(index)]));
+    }
+    if (const Cream* cream = items->getCreamByID(player->getCreamID()))
+        pictures.push_back(items->getImagePath(cream->getIcon()));
+    return pictures;
+}
+
 bool DecoRender::init() {
     m_Model = ItemList::getInstance()->getDonutModelByID(Player::getInstance()->getModelID());
     mv::Texture* sizePicture = mv::TextureCache::getInstance().addImage(kSizePicture);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
@@ -23,6 +26,9 @@ public:
     static constexpr int kDecorationZOrder = 10;
 
     static DecoRender* create();
+    // The pictures a new product picture of the order in progress draws first (its size picture,
+    // the model's layers, the chosen cream), for a loading screen to decode ahead.
+    static std::vector<std::string> firstPictures();
     ~DecoRender() override;
     bool init() override;
     void onEnter() override;

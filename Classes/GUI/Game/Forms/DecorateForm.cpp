@@ -17,6 +17,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Factory.h"
 #include "engine/base/Log.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/notification/NotificationCenter.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -24,6 +25,8 @@
 namespace {
 
 constexpr float kHintDelay = 2.0f;
+// The cells of the tabs and items, cloned for each.
+constexpr const char* kCellLayout = "ui/Node_Item.csb";
 constexpr const char* kScrollTimer = "DecorateForm::scroll";
 // The opening scroll runs from the list's end to its start, this many percent a frame.
 constexpr int kScrollStep = 3;
@@ -177,7 +180,9 @@ void DecorateForm::initModel() {
 }
 
 std::vector<std::string> DecorateForm::firstPictures() {
-    std::vector<std::string> pictures;
+    std::vector<std::string> pictures = mv::LayoutReader::listPictures(kCellLayout);
+    for (std::string& picture : DecoRender::firstPictures())
+        pictures.push_back(std::move(picture));
     const std::vector<const Decorate*> tabs = ItemList::getInstance()->getDecorate();
     for (size_t i = 0; i < tabs.size() && i < static_cast<size_t>(kTabCount); ++i) {
         if (!tabs[i]->getIcons().empty())
@@ -189,7 +194,7 @@ std::vector<std::string> DecorateForm::firstPictures() {
 }
 
 bool DecorateForm::createDecorates() {
-    mv::Node* cellLayout = loadLayout("ui/Node_Item.csb");
+    mv::Node* cellLayout = loadLayout(kCellLayout);
     if (!cellLayout)
         return false;
     mv::Widget* itemTemplate = seekWidget(cellLayout, "Img_Parent1");
