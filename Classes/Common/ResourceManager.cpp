@@ -48,16 +48,27 @@ void ResourceManager::loadResourceByScene(Resource_EnumID scene) {
         loadSheet(*resource);
 }
 
-std::vector<std::string> ResourceManager::getSheetPicturesByScene(Resource_EnumID scene) const {
-    std::vector<std::string> pictures;
-    for (const Resource* resource : getResourceListByScene(scene)) {
-        if (!resource->hasSheet())
-            continue;
-        std::string picture = mv::SpriteFrameCache::getInstance().getSheetPicture(resource->sheetPath());
-        if (!picture.empty())
-            pictures.push_back(std::move(picture));
-    }
-    return pictures;
+std::vector<mv::TexturePreloader::NameList> ResourceManager::preloadLists(
+    std::vector<Resource_EnumID> groups, mv::TexturePreloader::NameList pictures) {
+    auto pages = [groups] {
+        std::vector<std::string> found;
+        for (Resource_EnumID group : groups) {
+            for (const Resource* resource : getInstance()->getResourceListByScene(group)) {
+                if (!resource->hasSheet())
+                    continue;
+                std::string page = mv::SpriteFrameCache::getInstance().getSheetPicture(resource->sheetPath());
+                if (!page.empty())
+                    found.push_back(std::move(page));
+            }
+        }
+        return found;
+    };
+    auto sheetsThenPictures = [groups, pictures = std::move(pictures)] {
+        for (Resource_EnumID group : groups)
+            getInstance()->loadResourceByScene(group);
+        return pictures ? pictures() : std::vector<std::string>{};
+    };
+    return {std::move(pages), std::move(sheetsThenPictures)};
 }
 
 void ResourceManager::loadResourceByResourceID(int id) {

@@ -8,6 +8,7 @@
 #include "Common/Resource.h"
 #include "Json/RecordTable.h"
 #include "engine/base/Ref.h"
+#include "engine/render/TexturePreloader.h"
 
 // The sprite-sheet groups of "config/Gather.json": a screen loads its group's sheets into the
 // sprite-frame cache when it is made and frees memory when it goes, always a moment later and never
@@ -30,9 +31,12 @@ public:
     // held already is not read again.
     void loadResourceByScene(Resource_EnumID scene);
     void loadResourceByResourceID(int id);
-    // The pictures (full paths) of the group's sheets, without loading them: what a screen before
-    // the group's own decodes ahead, so that loading the group later finds its pages ready.
-    std::vector<std::string> getSheetPicturesByScene(Resource_EnumID scene) const;
+    // What a screen before the groups' own decodes ahead, as two lists for
+    // TexturePreloader::runOn: the pictures of the groups' sheets (read without loading them);
+    // then, with those ready, the groups loaded (now without decoding) and `pictures()`, what the
+    // screen draws first besides.
+    static std::vector<mv::TexturePreloader::NameList> preloadLists(std::vector<Resource_EnumID> groups,
+                                                                    mv::TexturePreloader::NameList pictures);
     // Removes the frames of the group's sheets, named exactly as loading named them; with
     // `delayed` then asks for the delayed purge.
     void removeResourceByScene(Resource_EnumID scene, bool delayed);

@@ -18,6 +18,20 @@
 namespace marloven {
 namespace {
 
+struct FrameTime {
+    double wallMs;
+    double cpuMs;
+};
+
+// One frame at its turn: a step and a drawn frame, timed.
+FrameTime drawnFrame(ScreenSession& session) {
+    session.waitForNextFrame();
+    const double t0 = nowMs(), c0 = cpuMs();
+    session.step();
+    session.drawFrame();
+    return {nowMs() - t0, cpuMs() - c0};
+}
+
 void BM_HomeFirstFrame(benchmark::State& state) {
     std::vector<double> first, firstCpu, worstLoading, worstHome;
     for (auto _ : state) {
@@ -34,15 +48,12 @@ void BM_HomeFirstFrame(benchmark::State& state) {
         bool homeSeen = false;
         const int frames = static_cast<int>(2.0f / ScreenSession::kFrame);
         for (int i = 0; i < frames; ++i) {
-            session.waitForNextFrame();
-            const double t0 = nowMs(), c0 = cpuMs();
-            session.step();
-            session.drawFrame();
-            const double took = nowMs() - t0;
+            const FrameTime frame = drawnFrame(session);
+            const double took = frame.wallMs;
             if (!homeSeen && session.scene() != loading) {
                 homeSeen = true;
                 homeFrame = took;
-                homeCpu = cpuMs() - c0;
+                homeCpu = frame.cpuMs;
             } else if (homeSeen) {
                 homeWorst = std::max(homeWorst, took);
             } else {
@@ -84,23 +95,11 @@ void BM_HallFirstFrames(benchmark::State& state) {
             state.SkipWithError("no start button");
             break;
         }
-        std::vector<double> after;
-        while (session.scene() == home && after.size() < 60) {  // until the scene of play runs
-            session.waitForNextFrame();
-            const double t0 = nowMs();
-            session.step();
-            session.drawFrame();
-            after.push_back(nowMs() - t0);
-        }
-        tap.insert(tap.end(), after.begin(), after.end());
+        for (int i = 0; session.scene() == home && i < 60; ++i)  // until the scene of play runs
+            tap.push_back(drawnFrame(session).wallMs);
         double worst = 0;
-        for (int i = 0; i < static_cast<int>(2.0f / ScreenSession::kFrame); ++i) {
-            session.waitForNextFrame();
-            const double t0 = nowMs();
-            session.step();
-            session.drawFrame();
-            worst = std::max(worst, nowMs() - t0);
-        }
+        for (int i = 0; i < static_cast<int>(2.0f / ScreenSession::kFrame); ++i)
+            worst = std::max(worst, drawnFrame(session).wallMs);
         state.PauseTiming();
         tapWorst.push_back(*std::max_element(tap.begin(), tap.end()));
         hallWorst.push_back(worst);

@@ -242,26 +242,20 @@ const std::string_view* FileUtils::bundledAt(const std::string& fullPath) const 
 
 bool FileUtils::mountBundle(std::string_view bundleName) {
     std::string bytes;
-    std::string place;
-    ReadOutcome outcome = ReadOutcome::Missing;
-    forEachCandidate(bundleName, [&](const std::string& candidate) {
-        outcome = readFile(candidate, bytes);
-        if (outcome == ReadOutcome::Missing)
-            return false;
-        place = candidate.substr(0, candidate.size() - bundleName.size());
-        return true;
-    });
+    std::string found;
+    const ReadOutcome outcome = readFirst(bundleName, bytes, &found);
     if (outcome != ReadOutcome::Read) {
         logInfo("FileUtils: no bundle \"%.*s\" %s; its assets are read file by file",
                 static_cast<int>(bundleName.size()), bundleName.data(),
                 outcome == ReadOutcome::Missing ? "in the search paths" : "could be read");
         return false;
     }
+    const std::string place = found.substr(0, found.size() - bundleName.size());
     std::string error;
     std::unique_ptr<AssetBundle> bundle = AssetBundle::fromBytes(std::move(bytes), error);
     if (!bundle) {
-        logError("FileUtils: the bundle \"%s%.*s\" %s; its assets are read file by file", place.c_str(),
-                 static_cast<int>(bundleName.size()), bundleName.data(), error.c_str());
+        logError("FileUtils: the bundle \"%s\" %s; its assets are read file by file", found.c_str(),
+                 error.c_str());
         return false;
     }
     for (const AssetBundle::Entry& entry : bundle->entries())
@@ -306,21 +300,31 @@ bool FileUtils::isFileExist(std::string_view name) const {
     return !resolve(name).empty();
 }
 
-bool FileUtils::readAsset(std::string_view name, std::string& out) const {
+FileUtils::ReadOutcome FileUtils::readFirst(std::string_view name, std::string& out,
+                                            std::string* found) const {
     out.clear();
     // Each candidate is read straight away rather than probed first: a lookup then costs one
     // failed open per earlier candidate, where probing cost a stat for every candidate and the
     // file behind them.
     ReadOutcome outcome = ReadOutcome::Missing;
-    forEachCandidate(name, [this, &out, &outcome](const std::string& candidate) {
+    forEachCandidate(name, [this, &out, &outcome, found](const std::string& candidate) {
         if (const std::string_view* bundled = bundledAt(candidate)) {
             out.assign(*bundled);
             outcome = ReadOutcome::Read;
-            return true;
+        } else {
+            outcome = readFile(candidate, out);
         }
-        outcome = readFile(candidate, out);
-        return outcome != ReadOutcome::Missing;
+        if (outcome == ReadOutcome::Missing)
+            return false;
+        if (found)
+            *found = candidate;
+        return true;
     });
+    return outcome;
+}
+
+bool FileUtils::readAsset(std::string_view name, std::string& out) const {
+    const ReadOutcome outcome = readFirst(name, out, nullptr);
     switch (outcome) {
         case ReadOutcome::Read:
             return true;

@@ -89,6 +89,9 @@ private:
     std::string resolve(std::string_view name) const;
     // The bytes a mounted bundle holds for this full path, or null.
     const std::string_view* bundledAt(const std::string& fullPath) const;
+    // The first candidate that is there, read into `out` (its full path into `found` when given);
+    // logs nothing.
+    ReadOutcome readFirst(std::string_view name, std::string& out, std::string* found) const;
     bool readAsset(std::string_view name, std::string& out) const;
     void reportMissing(std::string_view name) const;
     void reportOnce(std::string_view name, const char* what) const;

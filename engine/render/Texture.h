@@ -54,6 +54,9 @@ public:
 private:
     friend class RenderDevice;
     Texture() = default;
+    // A texture of a device picture just made (set to smooth sampling), registered with the
+    // device and auto-released.
+    static Texture* adopt(DeviceTexture* native, int width, int height);
     void dropNativeHandle();
 
     DeviceTexture* m_native = nullptr;

@@ -42,6 +42,14 @@ void showImage(mv::ImageView* image, bool shown) {
 
 }  // namespace
 
+std::vector<std::string> AvatarRender::firstPictures() {
+    std::vector<std::string> pictures = mv::LayoutReader::listPictures(kAvatarLayout);
+    for (std::string& picture : mv::LayoutReader::listPictures(kAnimationLayout))
+        pictures.push_back(std::move(picture));
+    pictures.emplace_back(kDefaultHat);
+    return pictures;
+}
+
 AvatarRender* AvatarRender::create() {
     return mv::initAndAutorelease(new (std::nothrow) AvatarRender());
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/render/Sprite.h"
 
@@ -25,6 +27,9 @@ public:
     static constexpr int kFaceTimelineTag = 20003;
 
     static AvatarRender* create();
+    // The pictures a new AvatarRender draws first (its two layouts' and the default hat), for a
+    // screen before the one that shows it to decode ahead.
+    static std::vector<std::string> firstPictures();
 
     ~AvatarRender() override;
     bool init() override;

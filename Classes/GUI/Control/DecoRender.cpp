@@ -22,6 +22,13 @@ namespace {
 constexpr uint8_t kShadowOpacity = 125;
 constexpr float kCreamScale = 0.6f;
 
+// The Images id of a model's layer by its index in the model's icons; -1 when it has none.
+int layerImage(const DonutModel* model, int index) {
+    if (!model || index < 0 || static_cast<size_t>(index) >= model->getIcons().size())
+        return -1;
+    return model->getIcons()[static_cast<size_t>(index)];
+}
+
 }  // namespace
 
 DecoRender* DecoRender::create() {
@@ -43,11 +50,9 @@ std::vector<std::string> DecoRender::firstPictures() {
     ItemList* items = ItemList::getInstance();
     Player* player = Player::getInstance();
     const DonutModel* model = items->getDonutModelByID(player->getModelID());
-    const std::vector<int> noIcons;
-    const std::vector<int>& icons = model ? model->getIcons() : noIcons;
     for (int index : {0, player->getAssistID()}) {
-        if (index >= 0 && static_cast<size_t>(index) < icons.size())
-            pictures.push_back(items->getImagePath(icons[static_cast<size_t>(index)]));
+        if (const int image = layerImage(model, index); image >= 0)
+            pictures.push_back(items->getImagePath(image));
     }
     if (const Cream* cream = items->getCreamByID(player->getCreamID()))
         pictures.push_back(items->getImagePath(cream->getIcon()));
@@ -96,12 +101,7 @@ mv::ImageView* DecoRender::addLayer(int imageID, float y, int z) {
 void DecoRender::createUI() {
     m_built = true;
     const float h = m_Size.height;
-    const std::vector<int> noIcons;
-    const std::vector<int>& icons = m_Model ? m_Model->getIcons() : noIcons;
-    auto icon = [&icons](int index) {
-        return index >= 0 && static_cast<size_t>(index) < icons.size() ? icons[static_cast<size_t>(index)]
-                                                                       : -1;
-    };
+    auto icon = [this](int index) { return layerImage(m_Model, index); };
     Player* player = Player::getInstance();
     addLayer(icon(0), h * 0.4f, 0);
     m_ColourLayer = addLayer(icon(player->getAssistID()), h * 0.5f, 1);

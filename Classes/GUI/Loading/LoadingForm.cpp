@@ -45,7 +45,8 @@ bool LoadingForm::init() {
 namespace {
 // The loading screen's own first frame shows before any decoding starts.
 constexpr float kPreloadDelay = 0.05f;
-// The home screen's lists come first in the loading screen's preloading.
+// The home screen's lists (its sheet's page, then the sheet and its pictures) come first in the
+// loading screen's preloading.
 constexpr size_t kHomeLists = 2;
 }  // namespace
 
@@ -54,12 +55,8 @@ void LoadingForm::createUI() {
     delayExecute(this, kShowSeconds, [this] { goHome(); });
     // The home screen's sheet page first; once it is ready, the sheet (what the home screen's
     // constructor would load, now without decoding) and the pictures the home screen draws first.
-    std::vector<mv::TexturePreloader::NameList> phases{
-        [] { return ResourceManager::getInstance()->getSheetPicturesByScene(Resource_Home); },
-        [] {
-            ResourceManager::getInstance()->loadResourceByScene(Resource_Home);
-            return HomeForm::firstPictures();
-        }};
+    std::vector<mv::TexturePreloader::NameList> phases =
+        ResourceManager::preloadLists({Resource_Home}, &HomeForm::firstPictures);
     // Then the hall's: its pages are the largest pictures of the game, and no loading screen comes
     // between the home screen and the hall, so they are made textures here, where a long frame
     // holds up nothing the child plays with. The hall's sheets stay loaded from then on. Only the
@@ -68,6 +65,7 @@ void LoadingForm::createUI() {
         phases.push_back(std::move(phase));
     m_preloading = mv::TexturePreloader::runOn(*this, std::move(phases), kPreloadDelay);
 }
+
 void LoadingForm::finishPreloading() {
     if (m_preloading)
         m_preloading->finish(kHomeLists);

@@ -22,7 +22,26 @@ bool everyPixelOpaque(const Image& image) {
     }
     return true;
 }
+// A static RGBA picture on the device; null (logged) when the device refuses it.
+SDL_Texture* newStaticPicture(RenderDevice& device, int width, int height) {
+    SDL_Texture* native = SDL_CreateTexture(device.native().renderer, SDL_PIXELFORMAT_RGBA32,
+                                            SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!native)
+        logError("Texture: %d x %d picture refused by the device: %s", width, height, SDL_GetError());
+    return native;
+}
 }  // namespace
+
+Texture* Texture::adopt(DeviceTexture* native, int width, int height) {
+    SDL_SetTextureScaleMode(reinterpret_cast<SDL_Texture*>(native), SDL_ScaleModeLinear);
+    auto* texture = new Texture();
+    texture->m_native = native;
+    texture->m_width = width;
+    texture->m_height = height;
+    RenderDevice::getInstance().registerTexture(texture);
+    texture->autorelease();
+    return texture;
+}
 
 Texture* Texture::create(const Image& image) {
     if (image.isEmpty()) {
@@ -32,22 +51,12 @@ Texture* Texture::create(const Image& image) {
     RenderDevice& device = RenderDevice::getInstance();
     if (!device.ensureOpen())
         return nullptr;
-    SDL_Texture* native = SDL_CreateTexture(device.native().renderer, SDL_PIXELFORMAT_RGBA32,
-                                            SDL_TEXTUREACCESS_STATIC, image.getWidth(), image.getHeight());
-    if (!native) {
-        logError("Texture: %d x %d picture refused by the device: %s", image.getWidth(), image.getHeight(),
-                 SDL_GetError());
+    SDL_Texture* native = newStaticPicture(device, image.getWidth(), image.getHeight());
+    if (!native)
         return nullptr;
-    }
     SDL_UpdateTexture(native, nullptr, image.getData(), image.getWidth() * 4);
-    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
-    auto* texture = new Texture();
-    texture->m_native = reinterpret_cast<DeviceTexture*>(native);
-    texture->m_width = image.getWidth();
-    texture->m_height = image.getHeight();
+    Texture* texture = adopt(reinterpret_cast<DeviceTexture*>(native), image.getWidth(), image.getHeight());
     texture->m_opaque = everyPixelOpaque(image);
-    device.registerTexture(texture);
-    texture->autorelease();
     return texture;
 }
 
@@ -59,12 +68,9 @@ Texture* Texture::createClear(int width, int height) {
     RenderDevice& device = RenderDevice::getInstance();
     if (!device.ensureOpen())
         return nullptr;
-    SDL_Texture* native = SDL_CreateTexture(device.native().renderer, SDL_PIXELFORMAT_RGBA32,
-                                            SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!native) {
-        logError("Texture: %d x %d picture refused by the device: %s", width, height, SDL_GetError());
+    SDL_Texture* native = newStaticPicture(device, width, height);
+    if (!native)
         return nullptr;
-    }
     // A new texture's pixels are undefined: cleared a band at a time from one small buffer, which
     // costs a page of text (512 x 512) a tenth of what making a clear image of it would.
     constexpr int kBandRows = 32;
@@ -74,14 +80,7 @@ Texture* Texture::createClear(int width, int height) {
         const SDL_Rect band{0, y, width, std::min(kBandRows, height - y)};
         SDL_UpdateTexture(native, &band, clear.data(), width * 4);
     }
-    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
-    auto* texture = new Texture();
-    texture->m_native = reinterpret_cast<DeviceTexture*>(native);
-    texture->m_width = width;
-    texture->m_height = height;
-    device.registerTexture(texture);
-    texture->autorelease();
-    return texture;
+    return adopt(reinterpret_cast<DeviceTexture*>(native), width, height);
 }
 
 Texture* Texture::createRenderTarget(int width, int height) {
@@ -95,15 +94,9 @@ Texture* Texture::createRenderTarget(int width, int height) {
     SDL_Texture* native = device.native().createTargetTexture(width, height);
     if (!native)
         return nullptr;
-    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
-    auto* texture = new Texture();
-    texture->m_native = reinterpret_cast<DeviceTexture*>(native);
-    texture->m_width = width;
-    texture->m_height = height;
+    Texture* texture = adopt(reinterpret_cast<DeviceTexture*>(native), width, height);
     texture->m_premultiplied = true;
     texture->m_renderTarget = true;
-    device.registerTexture(texture);
-    texture->autorelease();
     return texture;
 }
 

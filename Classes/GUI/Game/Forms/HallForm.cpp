@@ -82,28 +82,15 @@ HallForm* HallForm::createInst() {
 }
 
 std::vector<mv::TexturePreloader::NameList> HallForm::preloadPhases() {
-    return {[] {
-                ResourceManager* sheets = ResourceManager::getInstance();
-                std::vector<std::string> pages = sheets->getSheetPicturesByScene(Resource_HallScenery);
-                for (std::string& page : sheets->getSheetPicturesByScene(Resource_Hall))
-                    pages.push_back(std::move(page));
-                return pages;
-            },
-            [] {
-                ResourceManager::getInstance()->loadResourceByScene(Resource_HallScenery);
-                ResourceManager::getInstance()->loadResourceByScene(Resource_Hall);
-                return firstPictures();
-            }};
+    return ResourceManager::preloadLists({Resource_HallScenery, Resource_Hall}, &HallForm::firstPictures);
 }
 
 std::vector<std::string> HallForm::firstPictures() {
-    std::vector<std::string> pictures;
-    for (const char* layout :
-         {kHallLayout, kCheckInLayout, AvatarRender::kAvatarLayout, AvatarRender::kAnimationLayout}) {
+    std::vector<std::string> pictures = AvatarRender::firstPictures();
+    for (const char* layout : {kHallLayout, kCheckInLayout}) {
         for (std::string& picture : mv::LayoutReader::listPictures(layout))
             pictures.push_back(std::move(picture));
     }
-    pictures.emplace_back(AvatarRender::kDefaultHat);
     if (std::shared_ptr<mv::Atlas> atlas = mv::Atlas::load(std::string(kCheckInSkeleton) + ".atlas"))
         pictures.push_back(atlas->getPagePath());
     return pictures;
